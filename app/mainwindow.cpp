@@ -6,7 +6,7 @@
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"
 #include "circuits/ui/powertab.h"
-#include "common/accesskeys.h"
+#include "common/ui/accesskeys.h"
 #include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
 #include "transients/ui/capacitortab.h"

@@ -117,8 +117,9 @@ TEST(ProgramFont, DataThatIsNoBitmapFontIsRefused)
     EXPECT_TRUE(strikeVariants(QByteArray()).isEmpty());
     EXPECT_TRUE(strikeVariants(QByteArray(100, 'x')).isEmpty());
     QFile liberation(QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"));
-    if (liberation.open(QIODevice::ReadOnly))
+    if (liberation.open(QIODevice::ReadOnly)) {
         EXPECT_TRUE(strikeVariants(liberation.readAll()).isEmpty());
+    }
     // A cut-off file must not be read past its end.
     QFile wine(wineSansSerifPath());
     if (wine.open(QIODevice::ReadOnly)) {

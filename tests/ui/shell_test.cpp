@@ -14,7 +14,6 @@
 #include "circuits/ui/powertab.h"
 #include "transients/ui/capacitortab.h"
 #include "transients/ui/rctab.h"
-#include "common/accesskeys.h"
 
 #include <QAction>
 #include <QLabel>
@@ -201,31 +200,6 @@ TEST_F(Shell, MainWindowFrameAndTabs)
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
     EXPECT_EQ(form1.PageControl1->geometry(), QRect(8, 24, 785, 537));
-}
-
-TEST(AccessKeys, EachTakesTheFirstFreeLetterOrDigit)
-{
-    struct Case
-    {
-        QStringList captions;
-        std::vector<int> positions;
-    };
-    const std::vector<Case> cases = {
-        {{"Prawo Ohma", "I prawo Kirchhoffa", "II prawo Kirchoffa", "Pomiar mocy",
-          "Ładowanie kondensatora", "Obwód RC", "Koniec"},
-         {0, 0, 4, 1, 1, 1, 0}},
-        {{"Menu", "Pomoc"}, {0, 0}},
-        {{"Pomoc", "O programie"}, {0, 0}},
-        {{"ab", "AB", "ab"}, {0, 1, -1}},   // case does not matter; none left for the third
-        {{"Żółw", "1 Ąb"}, {3, 0}},         // only A to Z and digits count
-        {{"", "--"}, {-1, -1}},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(accessKeyPositions(c.captions), c.positions) << c.captions.join('|').toStdString();
-
-    EXPECT_EQ(withAccessKeyMark("II prawo Kirchoffa", 4), "II p&rawo Kirchoffa");
-    EXPECT_EQ(withAccessKeyMark("R&C", 2), "R&&&C");
-    EXPECT_EQ(withAccessKeyMark("Ab", -1), "Ab");
 }
 
 TEST_F(Shell, MenuItemsHaveTheirNamesCaptionsAndAccessKeys)

@@ -1,4 +1,4 @@
-#include "common/accesskeys.h"
+#include "common/ui/accesskeys.h"
 
 #include <set>
 
