@@ -82,7 +82,7 @@ TForm2::TForm2(QWidget *parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(56, 168, 75, 25);
     Button1->setDefault(false);
-    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }, this); });
+    connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     Button1->setFocus();
 }
 

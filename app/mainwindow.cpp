@@ -70,8 +70,8 @@ TForm1::TForm1(HelpLayer &help, QWidget *parent)
     TabSheet2 = new KirchhoffCurrentTab;
     TabSheet3 = new KirchhoffVoltageTab;
     TabSheet4 = new PowerTab;
-    TabSheet5 = new CapacitorTab(exporter_);
-    TabSheet6 = new RcTab(exporter_);
+    TabSheet5 = new CapacitorTab;
+    TabSheet6 = new RcTab;
     PageControl1->addTab(TabSheet1, QStringLiteral("Prawo Ohma"));
     PageControl1->addTab(TabSheet2, QStringLiteral("I prawo Kirchhoffa"));
     PageControl1->addTab(TabSheet3, QStringLiteral("II prawo Kirchhoffa"));
@@ -81,13 +81,8 @@ TForm1::TForm1(HelpLayer &help, QWidget *parent)
     PageControl1->setCurrentIndex(0);
 
     buildMenu();
+    saveTables();
     resize(kClient.width(), kClient.height() + menuBar()->sizeHint().height());
-}
-
-TForm1::~TForm1()
-{
-    // The pages go before the exporter they hold on to.
-    delete takeCentralWidget();
 }
 
 void TForm1::buildMenu()
@@ -151,10 +146,19 @@ void TForm1::buildMenu()
             QAction *action = menu->addAction(withAccessKeyMark(item.caption, keys[i]));
             action->setObjectName(QString::fromLatin1(item.name));
             const auto handler = item.handler;
-            connect(action, &QAction::triggered, this,
-                    [this, handler] { guarded([this, handler] { (this->*handler)(); }, this); });
+            connectGuarded(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
             this->*item.action = action;
         }
+    }
+}
+
+// "Zapis tabeli" on either transient tab saves its table through the one exporter, which
+// remembers the last file name and filter for both.
+void TForm1::saveTables()
+{
+    for (TransientTab *tab : {static_cast<TransientTab *>(TabSheet5), static_cast<TransientTab *>(TabSheet6)}) {
+        connectGuarded(tab, &TransientTab::tableSaveRequested, this,
+                       [this, tab] { exporter_.save(tab->table(), tab); });
     }
 }
 
@@ -218,7 +222,6 @@ void TForm1::activateOnce()
 
 void TForm1::FormActivate()
 {
-    ++activations_;
     TabSheet5->drawActivationFrame();
     TabSheet5->writeHeadings();
     TabSheet6->writeHeadings();

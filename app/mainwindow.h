@@ -29,16 +29,12 @@ class TForm1 : public QMainWindow
 
 public:
     explicit TForm1(HelpLayer &help, QWidget *parent = nullptr);
-    ~TForm1() override;
 
     // The about box that "O programie" shows; created after the main window.
     void setAboutBox(TForm2 *form2);
 
     // Shows the window centred and application-modal; returns when it has closed.
     void showModal();
-
-    // How many times FormActivate has run (once in the life of the program).
-    int activationCount() const { return activations_; }
 
     QScrollArea *ScrollBox;
     QTabWidget *PageControl1;
@@ -80,6 +76,7 @@ protected:
 
 private:
     void buildMenu();
+    void saveTables();
     void activateOnce();
 
     HelpLayer &help_;
@@ -87,7 +84,6 @@ private:
     TForm2 *form2_ = nullptr;
     QEventLoop *modalLoop_ = nullptr;
     bool activated_ = false;
-    int activations_ = 0;
 };
 
 }  // namespace vorneta

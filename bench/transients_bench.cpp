@@ -82,7 +82,6 @@ BENCHMARK(BM_LineAcrossTheRange);
 // The same presses through the tabs: the press, the readout labels, one notification to
 // the grid, and (second pair) the plot and the grid painted again as the screen would.
 
-#include "export/ui/tableexporter.h"
 #include "transients/ui/capacitortab.h"
 #include "transients/ui/rctab.h"
 #include "transients/ui/resultgrid.h"
@@ -115,8 +114,7 @@ void fillRcInputs(RcTab &tab)
 
 static void BM_CapacitorTabPress(benchmark::State &state)
 {
-    TableExporter exporter;
-    CapacitorTab tab(exporter);
+    CapacitorTab tab;
     tab.resize(777, 509);
     tab.drawActivationFrame();
     tab.writeHeadings();
@@ -135,8 +133,7 @@ BENCHMARK(BM_CapacitorTabPress)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 static void BM_RcTabPress(benchmark::State &state)
 {
-    TableExporter exporter;
-    RcTab tab(exporter);
+    RcTab tab;
     tab.resize(777, 509);
     tab.writeHeadings();
     tab.drawActivationFrame();

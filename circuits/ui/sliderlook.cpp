@@ -6,31 +6,6 @@
 
 namespace vorneta {
 
-ReadoutLabel::ReadoutLabel(QWidget *parent, const char *name, int left, int top,
-                           const QString &text)
-    : QLabel(parent)
-{
-    setObjectName(QString::fromLatin1(name));
-    setTextFormat(Qt::PlainText);
-    setFont(tabFont(kSmallFont));
-    setTextColour(this, Qt::blue);
-    setColour(this, QPalette::Window, Qt::white);
-    setAutoFillBackground(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    move(left, top);
-    setText(text);
-    adjustSize();
-}
-
-void ReadoutLabel::showReading(const std::string &text)
-{
-    const QString reading = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (reading == this->text())
-        return;  // the same reading again, as on the release after a drag
-    setText(reading);
-    adjustSize();
-}
-
 QSlider *makeSlider(QWidget *parent, const char *name, const QRect &geometry, int minimum,
                     int maximum, int position, int tickInterval)
 {
@@ -50,9 +25,8 @@ QSlider *makeSlider(QWidget *parent, const char *name, const QRect &geometry, in
 
 void onSliderChange(QSlider *slider, QWidget *owner, std::function<void()> handler)
 {
-    auto run = [owner, handler = std::move(handler)] { guarded(handler, owner); };
-    QObject::connect(slider, &QSlider::valueChanged, owner, run);
-    QObject::connect(slider, &QSlider::sliderReleased, owner, run);
+    connectGuarded(slider, &QSlider::valueChanged, owner, handler);
+    connectGuarded(slider, &QSlider::sliderReleased, owner, std::move(handler));
 }
 
 }  // namespace vorneta

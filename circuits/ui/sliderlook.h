@@ -14,16 +14,7 @@ class QWidget;
 namespace vorneta {
 
 // The look only the four slider tabs have, and the one way their sliders reach their handlers.
-
-// A reading printed over the diagram: opaque white, blue, 8 pt, left-aligned at its place
-// and sized to its text, so a longer number grows to the right.
-class ReadoutLabel : public QLabel
-{
-public:
-    ReadoutLabel(QWidget *parent, const char *name, int left, int top, const QString &text);
-    // Shows a reading (UTF-8) and fits the label to it.
-    void showReading(const std::string &text);
-};
+// Their readings over the diagrams are ReadoutLabels (common/ui/controls.h).
 
 // A horizontal slider with ticks below every tickInterval positions counted from its
 // minimum, the pointing-hand cursor, line step 1 and page step 2, a keyboard focus stop.

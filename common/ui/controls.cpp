@@ -72,10 +72,19 @@ void setTextColour(QWidget *widget, QColor colour)
     setColour(widget, QPalette::WindowText, colour);
 }
 
-QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const QString &text,
-                    int pixelSize, QColor colour, Background background, Qt::Alignment alignment)
+namespace {
+
+// A label sized to its text; an empty text takes no width.
+void fitToText(QLabel *label)
 {
-    auto *label = new QLabel(parent);
+    label->adjustSize();
+    if (label->text().isEmpty())
+        label->resize(0, label->height());
+}
+
+void setUpCaption(QLabel *label, const char *name, int left, int top, const QString &text,
+                  int pixelSize, QColor colour, Background background, Qt::Alignment alignment)
+{
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(tabFont(pixelSize));
@@ -87,10 +96,34 @@ QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const 
     }
     label->move(left, top);
     label->setText(text);
-    label->adjustSize();
-    if (text.isEmpty())
-        label->resize(0, label->height());
+    fitToText(label);
+}
+
+}  // namespace
+
+QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const QString &text,
+                    int pixelSize, QColor colour, Background background, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(parent);
+    setUpCaption(label, name, left, top, text, pixelSize, colour, background, alignment);
     return label;
+}
+
+ReadoutLabel::ReadoutLabel(QWidget *parent, const char *name, int left, int top,
+                           const QString &text, int pixelSize, QColor colour, Background background)
+    : QLabel(parent)
+{
+    setUpCaption(this, name, left, top, text, pixelSize, colour, background,
+                 Qt::AlignLeft | Qt::AlignTop);
+}
+
+void ReadoutLabel::showReading(const std::string &text)
+{
+    const QString reading = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (reading == this->text())
+        return;  // the same reading again, as on the release after a drag
+    setText(reading);
+    fitToText(this);
 }
 
 QLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry,

@@ -2,11 +2,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
 #include <QRect>
 #include <QString>
 
 #include <initializer_list>
+#include <string>
 
 class QFrame;
 class QImage;
@@ -37,6 +39,20 @@ enum class Background { Tab, White };
 QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const QString &text,
                     int pixelSize, QColor colour = Qt::blue, Background background = Background::Tab,
                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A reading the program writes as it goes: a caption whose left and top stay where they are
+// and whose size follows its text, so a longer number grows to the right and an empty reading
+// takes no room. By default blue 8 pt on opaque white, as the meters print their readings.
+class ReadoutLabel : public QLabel
+{
+public:
+    ReadoutLabel(QWidget *parent, const char *name, int left, int top, const QString &text,
+                 int pixelSize = kSmallFont, QColor colour = Qt::blue,
+                 Background background = Background::White);
+
+    // Shows a reading (UTF-8); the same reading again changes nothing.
+    void showReading(const std::string &text);
+};
 
 // Black word-wrapped explanatory text of a fixed size. Runs of spaces are kept as typed.
 QLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry,

@@ -17,7 +17,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -33,6 +35,13 @@ using vorneta::test::RecordingViewer;
 using vorneta::test::whenModal;
 
 namespace {
+
+// FormActivate's trace: the empty frames on both plots and the tables' heading rows.
+bool activated(TForm1 &form1)
+{
+    return form1.TabSheet5->surface() && form1.TabSheet6->surface()
+        && form1.TabSheet5->table().cell(0, 0) == "t [s]" && form1.TabSheet6->table().cell(3, 0) == "Ur [V]";
+}
 
 class Shell : public ::testing::Test
 {
@@ -121,7 +130,7 @@ TEST_F(Shell, TheTickHidesTheSplashShowsTheMainWindowOnceAndClosesTheSplashAfter
         EXPECT_FALSE(splash.isVisible());
         EXPECT_FALSE(splash.Timer1->isActive()) << "a second tick would show the window again";
         EXPECT_EQ(form1.PageControl1->currentWidget(), static_cast<QWidget *>(form1.TabSheet1));
-        EXPECT_EQ(form1.activationCount(), 1);
+        EXPECT_TRUE(activated(form1));
         EXPECT_TRUE(form1.isModal() || form1.windowModality() == Qt::ApplicationModal);
         EXPECT_EQ(ended.count(), 0);
         form1.close();  // the title-bar close button
@@ -130,7 +139,7 @@ TEST_F(Shell, TheTickHidesTheSplashShowsTheMainWindowOnceAndClosesTheSplashAfter
     EXPECT_FALSE(program->form1().isVisible());
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(ended.count(), 1);
-    EXPECT_EQ(program->form1().activationCount(), 1);
+    EXPECT_TRUE(activated(program->form1()));
     EXPECT_TRUE(help.isEmpty());
 
     program.reset();  // shutdown
@@ -152,7 +161,7 @@ TEST_F(Shell, TheRealTimerFiresOnceAndHandsOver)
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return ended.count() == 1; }, 5000));
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(program->form1().activationCount(), 1);
+    EXPECT_TRUE(activated(program->form1()));
 }
 
 TEST_F(Shell, ClosingTheSplashFirstEndsWithoutTheMainWindow)
@@ -166,7 +175,7 @@ TEST_F(Shell, ClosingTheSplashFirstEndsWithoutTheMainWindow)
     EXPECT_FALSE(splash.Timer1->isActive());
     QTest::qWait(20);
     EXPECT_FALSE(program->form1().isVisible());
-    EXPECT_EQ(program->form1().activationCount(), 0);
+    EXPECT_FALSE(activated(program->form1()));
     program.reset();
     EXPECT_EQ(help, QStringList{"quit"});
 }
@@ -301,16 +310,30 @@ TEST_F(Shell, HelpRequestsFromTheKeyboardAndTheMenu)
 
 TEST_F(Shell, FormActivateRunsOnceAlsoAfterTheAboutBox)
 {
+    // Run again, FormActivate would draw the RC plot's axes over the curves of a press: the
+    // sine below crosses the time axis many times.
+    std::vector<std::uint32_t> plotted;
+    const auto pixels = [](const Surface *s) {
+        return std::vector<std::uint32_t>(s->bits(), s->bits() + s->width() * s->height());
+    };
     tickWith([&](TForm1 &form1) {
-        EXPECT_EQ(form1.activationCount(), 1);
+        ASSERT_TRUE(activated(form1));
+        RcTab &rc = *form1.TabSheet6;
+        for (QLineEdit *box : {rc.CzasRC, rc.RezystancjaRC, rc.PojemnoscRC, rc.Nap_PoczRC, rc.Sklad_StalaRC,
+                               rc.Sklad_ZmiennaRC, rc.OkresRC, rc.KatRC})
+            box->setText(QStringLiteral("1"));
+        rc.OkresRC->setText(QStringLiteral("10"));
+        rc.Button3->click();
+        plotted = pixels(rc.surface());
+
         whenModal([](QWidget *box) { box->close(); }, &form1);
         form1.Oprogramie1->trigger();
         form1.activateWindow();
         QTest::qWait(10);
-        EXPECT_EQ(form1.activationCount(), 1);
+        EXPECT_EQ(pixels(rc.surface()), plotted);
         form1.close();
     });
-    EXPECT_EQ(program->form1().activationCount(), 1);
+    EXPECT_FALSE(plotted.empty());
 }
 
 TEST(HelpLayer, ViewerFailuresStayInTheViewer)

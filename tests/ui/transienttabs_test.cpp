@@ -2,7 +2,6 @@
 // activation, a press on each tab seen through the labels, the grid and the plot, and the
 // error box of a failing press. VORNETA_SCREENSHOTS=<dir> saves pictures of both tabs.
 #include "common/ui/decimalseparator.h"
-#include "export/ui/tableexporter.h"
 #include "transients/surface.h"
 #include "transients/ui/capacitortab.h"
 #include "transients/ui/rctab.h"
@@ -111,9 +110,8 @@ protected:
         rc.drawActivationFrame();
     }
 
-    TableExporter exporter;
-    CapacitorTab capacitor{exporter};
-    RcTab rc{exporter};
+    CapacitorTab capacitor;
+    RcTab rc;
 };
 
 TEST_F(TransientTabs, ControlsStandWhereTheyBelong)

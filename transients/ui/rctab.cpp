@@ -2,7 +2,6 @@
 
 #include "common/ui/decimalseparator.h"
 #include "common/ui/errorbox.h"
-#include "export/ui/tableexporter.h"
 #include "transients/plotframes.h"
 #include "transients/ui/circuitpictures.h"
 #include "transients/ui/resultgrid.h"
@@ -18,12 +17,15 @@ namespace vorneta {
 
 using namespace tablook;
 
-RcTab::RcTab(TableExporter &exporter, QWidget *parent)
-    : QWidget(parent), exporter_(exporter), grid2_(makeRcTable())
-{
-    setObjectName(QStringLiteral("TabSheet6"));
+namespace {
 
-    Image7 = new SurfaceView(this, "Image7", {8, 8, kRcPlotWidth, kRcPlotHeight});
+const TransientTab::Kind kRcKind = {makeRcSurface, drawRcFrame, makeRcTable, writeRcHeadings};
+
+}  // namespace
+
+RcTab::RcTab(QWidget *parent) : TransientTab("TabSheet6", kRcKind, parent)
+{
+    Image7 = makePlot("Image7", {8, 8, kRcPlotWidth, kRcPlotHeight});
 
     Image8 = makePicture(this, "Image8", {568, 8, 209, 124}, rcCircuitPicture());
 
@@ -33,7 +35,7 @@ RcTab::RcTab(TableExporter &exporter, QWidget *parent)
                                           "przemiennego opisuje równanie różniczkowe:")
                                + QString(23, QLatin1Char(' ')) + QStringLiteral("R * C * U'wy(t) + Uwy(t) = Uwe(t)"));
 
-    StringGrid2 = new ResultGrid(this, "StringGrid2", {568, 224, 209, 249}, grid2_);
+    StringGrid2 = makeGrid("StringGrid2", {568, 224, 209, 249});
 
     Bevel24 = makeBevel(this, "Bevel24", {8, 392, 553, 113}, Bevel::Raised);
     Label112 = label(this, "Label112", 16, 400, QStringLiteral("Czas symulacji [s]"), kLargeFont, kBlueText);
@@ -61,10 +63,13 @@ RcTab::RcTab(TableExporter &exporter, QWidget *parent)
         return label(this, name, left, top, text, kSmallFont, colour, Background::White);
     };
     Label121 = plotLabel("Label121", 10, 10, QStringLiteral("U [V]"), kBlackText);
-    Label122 = plotLabel("Label122", 10, 32, {}, QColor());
-    Label123 = plotLabel("Label123", 10, 360, {}, QColor());
+    const auto plotReadout = [this](const char *name, int left, int top) {
+        return new ReadoutLabel(this, name, left, top, QString(), kSmallFont, QColor());
+    };
+    Label122 = plotReadout("Label122", 10, 32);
+    Label123 = plotReadout("Label123", 10, 360);
     Label125 = plotLabel("Label125", 33, 203, QStringLiteral("0"), QColor());
-    Label124 = plotLabel("Label124", 472, 208, {}, QColor());
+    Label124 = plotReadout("Label124", 472, 208);
     Label127 = plotLabel("Label127", 504, 264, QStringLiteral("--- Uz"), kBlueText);
     Label128 = plotLabel("Label128", 504, 296, QStringLiteral("--- Ur"), kGreenText);
     Label129 = plotLabel("Label129", 504, 328, QStringLiteral("--- Uc"), kRedText);
@@ -72,63 +77,29 @@ RcTab::RcTab(TableExporter &exporter, QWidget *parent)
     setTabChain({CzasRC, RezystancjaRC, PojemnoscRC, Nap_PoczRC, Sklad_StalaRC, Sklad_ZmiennaRC, OkresRC, KatRC,
                  Button3, Button4, StringGrid2});
 
-    connect(Button3, &QPushButton::clicked, this, &RcTab::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &RcTab::Button4Click);
-}
-
-Surface &RcTab::surface7()
-{
-    if (!image7_) {
-        image7_.emplace(makeRcSurface());
-        Image7->setSurface(&*image7_);
-    }
-    return *image7_;
-}
-
-void RcTab::drawActivationFrame()
-{
-    drawRcFrame(surface7());
-    Image7->refresh();
-}
-
-void RcTab::writeHeadings()
-{
-    writeRcHeadings(grid2_);
-    StringGrid2->tableModel()->headingsChanged();
+    connectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
 }
 
 void RcTab::Button3Click()
 {
-    guarded(
-        [this] {
-            const RcInputs inputs = {CzasRC->text().toStdString(),          RezystancjaRC->text().toStdString(),
-                                     PojemnoscRC->text().toStdString(),     Nap_PoczRC->text().toStdString(),
-                                     Sklad_StalaRC->text().toStdString(),   Sklad_ZmiennaRC->text().toStdString(),
-                                     OkresRC->text().toStdString(),         KatRC->text().toStdString()};
-            // What the press wrote and drew before a failure stays on screen too.
-            try {
-                rcPress(inputs, decimalSeparator(), surface7(), grid2_, readouts_);
-            } catch (...) {
-                showResults();
-                throw;
-            }
-            showResults();
-        },
-        this);
+    const RcInputs inputs = {CzasRC->text().toStdString(),        RezystancjaRC->text().toStdString(),
+                             PojemnoscRC->text().toStdString(),   Nap_PoczRC->text().toStdString(),
+                             Sklad_StalaRC->text().toStdString(), Sklad_ZmiennaRC->text().toStdString(),
+                             OkresRC->text().toStdString(),       KatRC->text().toStdString()};
+    press([&](Surface &image7, TextTable &grid2) { rcPress(inputs, decimalSeparator(), image7, grid2, readouts_); });
 }
 
 void RcTab::Button4Click()
 {
-    guarded([this] { exporter_.save(grid2_, this); }, this);
+    requestSave();
 }
 
-void RcTab::showResults()
+void RcTab::showReadouts()
 {
-    showText(Label122, readouts_.label122);
-    showText(Label123, readouts_.label123);
-    showText(Label124, readouts_.label124);
-    Image7->refresh();
-    StringGrid2->tableModel()->samplesChanged();
+    Label122->showReading(readouts_.label122);
+    Label123->showReading(readouts_.label123);
+    Label124->showReading(readouts_.label124);
 }
 
 }  // namespace vorneta

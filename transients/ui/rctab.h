@@ -1,12 +1,7 @@
 #pragma once
 
 #include "transients/rcpress.h"
-#include "transients/surface.h"
-#include "transients/texttable.h"
-
-#include <QWidget>
-
-#include <optional>
+#include "transients/ui/transienttab.h"
 
 class QFrame;
 class QLabel;
@@ -15,27 +10,19 @@ class QPushButton;
 
 namespace vorneta {
 
+class ReadoutLabel;
 class ResultGrid;
 class SurfaceView;
-class TableExporter;
 
 // TabSheet6, "Obwód RC": a series RC circuit switched onto a source with a DC and an AC
 // component. "Wykres" lists source, capacitor and resistor voltage in StringGrid2 and plots
-// them on Image7; "Zapis tabeli" saves the table.
-class RcTab : public QWidget
+// them on Image7; "Zapis tabeli" asks for the table to be saved.
+class RcTab : public TransientTab
 {
     Q_OBJECT
 
 public:
-    RcTab(TableExporter &exporter, QWidget *parent = nullptr);
-
-    // The two steps of the main window's first activation that belong to this tab:
-    // the empty axis frame on the plot area, and the table's heading row.
-    void drawActivationFrame();
-    void writeHeadings();
-
-    const TextTable &table() const { return grid2_; }
-    const Surface *surface() const { return image7_ ? &*image7_ : nullptr; }
+    explicit RcTab(QWidget *parent = nullptr);
 
     SurfaceView *Image7;
     ResultGrid *StringGrid2;
@@ -46,19 +33,17 @@ public:
     QLineEdit *CzasRC, *RezystancjaRC, *PojemnoscRC, *Nap_PoczRC, *Sklad_StalaRC, *Sklad_ZmiennaRC, *OkresRC,
         *KatRC;
     QPushButton *Button3, *Button4;
-    QLabel *Label121, *Label122, *Label123, *Label124, *Label125, *Label127, *Label128, *Label129;
+    QLabel *Label121;
+    ReadoutLabel *Label122, *Label123, *Label124;
+    QLabel *Label125, *Label127, *Label128, *Label129;
 
 public slots:
     void Button3Click();
     void Button4Click();
 
 private:
-    Surface &surface7();
-    void showResults();
+    void showReadouts() override;
 
-    TableExporter &exporter_;
-    std::optional<Surface> image7_;
-    TextTable grid2_;
     RcReadouts readouts_;
 };
 

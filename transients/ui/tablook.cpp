@@ -12,15 +12,6 @@ QLabel *label(QWidget *parent, const char *name, int left, int top, const QStrin
     return makeCaption(parent, name, left, top, text, pixelSize, colour, background, Qt::AlignLeft | Qt::AlignTop);
 }
 
-void showText(QLabel *label, const std::string &text)
-{
-    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    label->setText(shown);
-    label->adjustSize();
-    if (shown.isEmpty())
-        label->resize(0, label->height());
-}
-
 QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *e = new QLineEdit(parent);

@@ -27,9 +27,6 @@ inline const QColor kBlackText(0, 0, 0);
 QLabel *label(QWidget *parent, const char *name, int left, int top, const QString &text, int pixelSize,
               QColor colour = QColor(), Background background = Background::Tab);
 
-// Shows a text (UTF-8) in a label sized to it; an empty label takes no room.
-void showText(QLabel *label, const std::string &text);
-
 // An empty edit box.
 QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry);
 
