@@ -1,4 +1,5 @@
 #include "common/errors.h"
+#include "export/filewriter.h"
 #include "export/tableencoding.h"
 #include "export/tablefile.h"
 #include "transients/texttable.h"
@@ -307,6 +308,19 @@ TEST_F(TableFile, LongerEarlierFileLeavesNoTailAndKeepsItsMode)
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(namesIn(folder_), std::set<std::string>{"stary.txt"});
+}
+
+TEST_F(TableFile, AnyBytesAreWrittenAsTheyAre)
+{
+    // A picture's bytes: zero bytes, line ends and every other value, none cut or translated.
+    std::string bytes("\x89PNG\r\n\x1A\n", 8);
+    for (int i = 0; i < 4 * 256; ++i)
+        bytes += static_cast<char>(i);
+    const fs::path file = folder_ / "wykres.png";
+    writeFile(file, earlier_);
+    writeFileReplacing(file, bytes);
+    EXPECT_EQ(readFile(file), bytes);
+    EXPECT_EQ(namesIn(folder_), std::set<std::string>{"wykres.png"});
 }
 
 TEST_F(TableFile, SymbolicLinkReplacesTheFileItPointsTo)
