@@ -12,8 +12,10 @@
 // the same way (temporary file, rename), but it reports failures as a handful of its own
 // categories and drops the system's error number, which the error box must show ("I/O error
 // 28" for a full disk, "Too many open files" apart from "File access denied"). It also renames
-// over a read-only file without a word. The calls below are the same steps with every error
-// number kept.
+// over a read-only file without a word, and its fallback for a folder that takes no new files
+// writes straight into the file with no way back. The calls below are the same steps
+// with every error number kept, and a way back for the write in place. (The core links no Qt
+// in any case.)
 
 namespace vorneta {
 
@@ -76,15 +78,39 @@ mode_t currentUmask()
     return mask;
 }
 
+// Writes all of bytes to fd from where it stands, through short writes and interruptions.
+void writeAll(const FileCalls &calls, int fd, std::string_view bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = calls.write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        if (written == 0)
+            fail(EIO);
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+// Writes out everything the system still holds for the file; a full disk or a failing device
+// shows itself here at the latest.
+void syncAll(const FileCalls &calls, int fd)
+{
+    if (calls.sync(fd) != 0 && errno != EINVAL)  // EINVAL: the file system cannot sync
+        fail(errno);
+}
+
 // The temporary file until it takes its name: closed and removed unless committed.
 class Temporary
 {
 public:
-    Temporary(std::string pattern, const FileCalls &calls) : path_(std::move(pattern)), calls_(calls)
+    // Takes over fd, the file that makeTemporary has just created under path.
+    Temporary(std::string path, int fd, const FileCalls &calls)
+        : path_(std::move(path)), calls_(calls), fd_(fd)
     {
-        fd_ = calls_.makeTemporary(path_.data());
-        if (fd_ < 0)
-            fail(errno);
     }
     Temporary(const Temporary &) = delete;
     Temporary &operator=(const Temporary &) = delete;
@@ -102,40 +128,20 @@ public:
     int fd() const { return fd_; }
     const std::string &path() const { return path_; }
 
-    void write(std::string_view bytes)
-    {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t written = calls_.write(fd_, bytes.data() + done, bytes.size() - done);
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                fail(errno);
-            }
-            if (written == 0)
-                fail(EIO);
-            done += static_cast<std::size_t>(written);
-        }
-    }
+    void write(std::string_view bytes) { writeAll(calls_, fd_, bytes); }
 
-    // Writes out everything the system still holds for the file and closes it; a full disk or
-    // a failing device shows itself here at the latest.
+    // Flushes the file to the disk and closes it.
     void finish()
     {
-        if (calls_.sync(fd_) != 0 && errno != EINVAL)  // EINVAL: the file system cannot sync
-            fail(errno);
+        syncAll(calls_, fd_);
         const int fd = fd_;
         fd_ = -1;  // released by close whatever it answers
         if (calls_.close(fd) != 0 && errno != EINTR)
             fail(errno);
     }
 
-    void commitAs(const std::string &name)
-    {
-        if (calls_.rename(path_.c_str(), name.c_str()) != 0)
-            fail(errno);
-        committed_ = true;
-    }
+    // The file has taken its name and stays.
+    void committed() { committed_ = true; }
 
 private:
     std::string path_;
@@ -151,6 +157,119 @@ void syncFolder(const std::string &folder)
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
+    }
+}
+
+// Replaces target by a new file renamed over it. False, with nothing changed, where the folder
+// does not allow that although the file exists: this user may not create files in it, or the
+// folder has the sticky bit (as /tmp has) and the file belongs to another user.
+bool replaceByRename(const std::string &target, const struct stat *existing, std::string_view bytes,
+    const FileCalls &calls)
+{
+    const std::string folder = folderOf(target);
+    std::string pattern = folder + ".vorneta-XXXXXX";
+    const int fd = calls.makeTemporary(pattern.data());
+    if (fd < 0) {
+        if (existing && (errno == EACCES || errno == EPERM))
+            return false;
+        fail(errno);
+    }
+    Temporary temporary(std::move(pattern), fd, calls);
+    if (existing) {
+        // The replacement keeps the earlier file's owner (where this user may give it) and mode.
+        if (::fchown(temporary.fd(), existing->st_uid, existing->st_gid) != 0)
+            (void)::fchown(temporary.fd(), static_cast<uid_t>(-1), existing->st_gid);
+        (void)::fchmod(temporary.fd(), existing->st_mode & 07777);
+    } else {
+        // As a file newly created by open() would be; the temporary file starts as 0600.
+        (void)::fchmod(temporary.fd(), 0666 & ~currentUmask());
+    }
+    temporary.write(bytes);
+    temporary.finish();
+    if (calls.rename(temporary.path().c_str(), target.c_str()) != 0) {
+        // A folder that took the temporary file refuses the name with EPERM for the sticky bit
+        // (or for a file marked immutable or append-only, which the write in place refuses too).
+        if (existing && errno == EPERM)
+            return false;
+        fail(errno);
+    }
+    temporary.committed();
+    syncFolder(folder);
+    return true;
+}
+
+// What the file holds, read from where fd stands to the end.
+std::string readAll(int fd)
+{
+    std::string content;
+    std::vector<char> buffer(65536);
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(errno);
+        }
+        if (got == 0)
+            return content;
+        content.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+}
+
+// Puts the earlier content back after a failed write in place. Cutting the file first gives
+// back the room the new bytes took, and the earlier bytes fit where they stood, so a full disk
+// does not stop this. Should it fail all the same, there is nothing left to try.
+void putBack(int fd, const std::string &earlier)
+{
+    (void)::ftruncate(fd, static_cast<off_t>(earlier.size()));
+    std::size_t done = 0;
+    while (done < earlier.size()) {
+        const ssize_t written =
+            ::pwrite(fd, earlier.data() + done, earlier.size() - done, static_cast<off_t>(done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        done += static_cast<std::size_t>(written);
+    }
+    (void)::fsync(fd);
+}
+
+// Writes bytes over the file target itself, where the folder refuses the replacement by rename.
+// The earlier content is read into memory first and written back on any failure, so the file
+// ends with one content or the other; a file that this user may write but not read is refused,
+// as its content could not be kept.
+void writeInPlace(const std::string &target, std::string_view bytes, const FileCalls &calls)
+{
+    struct OpenFile
+    {
+        const FileCalls &calls;
+        int fd;
+        ~OpenFile()
+        {
+            if (fd >= 0)
+                calls.close(fd);  // the content is flushed by now (or put back): nothing waits for close
+        }
+    } file{calls, ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW)};
+    if (file.fd < 0)
+        fail(errno);
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0)
+        fail(errno);
+    if (!S_ISREG(status.st_mode))  // the name was given to something else since it was looked at
+        fail(EACCES);
+
+    const std::string earlier = readAll(file.fd);
+    try {
+        if (::lseek(file.fd, 0, SEEK_SET) != 0)
+            fail(errno);
+        writeAll(calls, file.fd, bytes);
+        if (::ftruncate(file.fd, static_cast<off_t>(bytes.size())) != 0)
+            fail(errno);
+        syncAll(calls, file.fd);
+    } catch (const FileError &) {
+        putBack(file.fd, earlier);
+        throw;
     }
 }
 
@@ -215,21 +334,8 @@ void writeFileReplacing(const std::string &path, std::string_view bytes, const F
             fail(errno);
     }
 
-    const std::string folder = folderOf(target);
-    Temporary temporary(folder + ".vorneta-XXXXXX", calls);
-    if (exists) {
-        // The replacement keeps the earlier file's owner (where this user may give it) and mode.
-        if (::fchown(temporary.fd(), existing.st_uid, existing.st_gid) != 0)
-            (void)::fchown(temporary.fd(), static_cast<uid_t>(-1), existing.st_gid);
-        (void)::fchmod(temporary.fd(), existing.st_mode & 07777);
-    } else {
-        // As a file newly created by open() would be; the temporary file starts as 0600.
-        (void)::fchmod(temporary.fd(), 0666 & ~currentUmask());
-    }
-    temporary.write(bytes);
-    temporary.finish();
-    temporary.commitAs(target);
-    syncFolder(folder);
+    if (!replaceByRename(target, exists ? &existing : nullptr, bytes, calls))
+        writeInPlace(target, bytes, calls);
 }
 
 }  // namespace vorneta

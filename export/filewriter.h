@@ -28,9 +28,16 @@ struct FileCalls
 // whatever they are (a table's text, a picture), all of it or nothing: the bytes go to a new
 // temporary file in the same folder, which takes the chosen name only after every write, the
 // flush to the disk and the close have succeeded. On any failure the earlier file stays exactly
-// as it was, no temporary file is left behind, and a FileError says why. A name that is a symbolic link replaces the file the link points to. An
-// existing file that is marked read-only (or that this user may not write) is refused with
-// "File access denied", even for the superuser. An existing file keeps its permissions.
+// as it was, no temporary file is left behind, and a FileError says why. A name that is a
+// symbolic link replaces the file the link points to. An existing file that is marked read-only
+// (or that this user may not write) is refused with "File access denied", even for the
+// superuser. An existing file keeps its permissions.
+//
+// Where the folder will not let this user put a new file in the earlier one's place (a shared
+// folder that takes no new files from them, or another user's writable file in a folder with
+// the sticky bit, as /tmp has), an existing file that this user may read and write is written
+// over in place instead. Its earlier content is kept in memory and written back on any failure,
+// so that again the file holds either the earlier content or all of the new one.
 void writeFileReplacing(const std::string &path, std::string_view bytes,
     const FileCalls &calls = FileCalls::system());
 
