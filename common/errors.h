@@ -50,20 +50,19 @@ public:
     FloatOverflow();
 };
 
-// A file that could not be written; code is the cause number of the file-error table
-// (2 not found, 3 invalid name, 4 too many open files, 5 access denied, else I/O error).
+// A file that could not be written. The message is all it carries: the error box shows it.
 class FileError : public Failure
 {
 public:
+    // The message for a cause number of the file-error table: 2 "File not found", 3 "Invalid
+    // filename", 4 "Too many open files", 5 "File access denied", any other "I/O error %d".
     explicit FileError(int code);
     // "I/O error %d" with the system's own error number, even where that number is also one of
     // the causes above (EIO is 5 on Linux, which is not a refusal of access).
     static FileError ioError(int number);
-    int code() const noexcept { return code_; }
 
 private:
-    FileError(int code, std::string message);
-    int code_;
+    explicit FileError(std::string message);
 };
 
 // The text the error box shows for a failure: the message, followed by a full stop when

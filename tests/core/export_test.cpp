@@ -1,4 +1,5 @@
 #include "common/errors.h"
+#include "export/filewriter.h"
 #include "export/tableencoding.h"
 #include "export/tablefile.h"
 #include "transients/texttable.h"
@@ -17,10 +18,13 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <iconv.h>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace vorneta;
@@ -44,6 +48,16 @@ TextTable rcTable()
     table.setCell(1, 0, "Uz [V]");
     table.setCell(2, 0, "Uc [V]");
     table.setCell(3, 0, "Ur [V]");
+    return table;
+}
+
+// The RC table with every cell as long as a number gets: some 40 kB in the file.
+TextTable longestRcTable()
+{
+    TextTable table = rcTable();
+    for (int row = 1; row < 420; ++row)
+        for (int column = 0; column < 4; ++column)
+            table.setCell(column, row, "-1,23456789012346E-15");
     return table;
 }
 
@@ -267,6 +281,19 @@ protected:
         return ::mount(nullptr, point.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
     }
 
+    // Fills the rest of the file system that holds folder with one file, "wypelnienie".
+    static void fillUp(const fs::path &folder)
+    {
+        const int fd = ::open((folder / "wypelnienie").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        const std::string block(4096, 'w');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        while (::write(fd, block.data(), 1) > 0) {
+        }
+        ::close(fd);
+    }
+
     fs::path folder_;
     std::string earlier_;
     std::vector<std::string> mounts_;
@@ -277,6 +304,70 @@ FileCalls failing(std::function<void(FileCalls &)> change)
     FileCalls calls = FileCalls::system();
     change(calls);
     return calls;
+}
+
+// The ordinary user the folder tests save as: the superuser may create files in any folder.
+struct OrdinaryUser
+{
+    uid_t uid = 65534;
+    gid_t gid = 65534;
+};
+
+OrdinaryUser nobody()
+{
+    OrdinaryUser user;
+    if (const passwd *entry = ::getpwnam("nobody")) {
+        user.uid = entry->pw_uid;
+        user.gid = entry->pw_gid;
+    }
+    return user;
+}
+
+// The message of action's failure, run by a child process as that user (as "setpriv" would
+// run it), or why the child could not tell.
+std::string messageAs(const OrdinaryUser &user, const std::function<void()> &action)
+{
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0)
+        return "(no pipe)";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        std::string message;
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(user.gid, user.gid, user.gid) != 0
+            || ::setresuid(user.uid, user.uid, user.uid) != 0) {
+            message = "(could not become the ordinary user)";
+        } else {
+            try {
+                message = messageOf(action);
+            } catch (const std::exception &error) {
+                message = std::string("(") + error.what() + ")";
+            }
+        }
+        (void)!::write(channel[1], message.data(), message.size());
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    std::string message;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno != EINTR)
+            break;
+        if (got > 0)
+            message.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return "(the child did not finish)";
+    return message;
+}
+
+struct stat statusOf(const fs::path &path)
+{
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status;
 }
 
 }  // namespace
@@ -307,6 +398,19 @@ TEST_F(TableFile, LongerEarlierFileLeavesNoTailAndKeepsItsMode)
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(namesIn(folder_), std::set<std::string>{"stary.txt"});
+}
+
+TEST_F(TableFile, AnyBytesAreWrittenAsTheyAre)
+{
+    // A picture's bytes: zero bytes, line ends and every other value, none cut or translated.
+    std::string bytes("\x89PNG\r\n\x1A\n", 8);
+    for (int i = 0; i < 4 * 256; ++i)
+        bytes += static_cast<char>(i);
+    const fs::path file = folder_ / "wykres.png";
+    writeFile(file, earlier_);
+    writeFileReplacing(file, bytes);
+    EXPECT_EQ(readFile(file), bytes);
+    EXPECT_EQ(namesIn(folder_), std::set<std::string>{"wykres.png"});
 }
 
 TEST_F(TableFile, SymbolicLinkReplacesTheFileItPointsTo)
@@ -385,24 +489,13 @@ TEST_F(TableFile, ReadOnlyFolderIsRefused)
 
 TEST_F(TableFile, FullFileSystemKeepsTheEarlierFile)
 {
-    TextTable table = rcTable();
-    for (int row = 1; row < 420; ++row)
-        for (int column = 0; column < 4; ++column)
-            table.setCell(column, row, "-1,23456789012346E-15");
+    const TextTable table = longestRcTable();
     const fs::path folder = folder_ / "full";
     FileCalls calls = FileCalls::system();
     const bool mounted = mountTmpfs(folder, "size=64k,mode=0755");
     writeFile(folder / "tabela.csv", earlier_);
     if (mounted) {
-        // Fill the rest of the file system.
-        const int fd = ::open((folder / "wypelnienie").c_str(), O_WRONLY | O_CREAT, 0644);
-        ASSERT_GE(fd, 0);
-        const std::string block(4096, 'w');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        while (::write(fd, block.data(), 1) > 0) {
-        }
-        ::close(fd);
+        ASSERT_NO_FATAL_FAILURE(fillUp(folder));
     } else {
         writeFile(folder / "wypelnienie", "");
         // No mounts here: the disk fills up below the writer after the first 1000 bytes.
@@ -463,6 +556,113 @@ TEST_F(TableFile, ShortWritesAndInterruptionsStillWriteEverything)
     writeTableFile(file, rcTable(), slow);
     EXPECT_EQ(readFile(file), encodeTable(rcTable()));
     EXPECT_GT(calls, 100);
+}
+
+TEST_F(TableFile, FolderTakingNoNewFilesFromTheUserGetsTheFileWrittenInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "setting up another user's files and saving as an ordinary user needs the superuser";
+    const OrdinaryUser user = nobody();
+    ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+    TextTable table = capacitorTable();
+    table.setCell(0, 1, "0,010");
+
+    enum Owner { noFile, theUser, anotherUser };
+    struct Case
+    {
+        std::string name;
+        mode_t folderMode;
+        Owner owner;
+        mode_t fileMode;
+        std::string earlier;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"shared folder, own file", 0555, theUser, 0644, earlier_, "(no failure)"},
+        {"shared folder, another user's writable file, longer than the table", 0555, anotherUser, 0666,
+            std::string(100000, 'x'), "(no failure)"},
+        {"sticky folder, another user's writable file", 01777, anotherUser, 0666, earlier_, "(no failure)"},
+        {"shared folder, a new name", 0555, noFile, 0, "", "File access denied"},
+        {"shared folder, another user's file not to be written", 0555, anotherUser, 0644, earlier_, "File access denied"},
+        {"shared folder, a file to be written but not read", 0555, anotherUser, 0622, earlier_, "File access denied"},
+    };
+    int number = 0;
+    for (const Case &c : cases) {
+        const fs::path folder = folder_ / std::to_string(++number);
+        const fs::path file = folder / "tabela.csv";
+        fs::create_directory(folder);
+        if (c.owner != noFile) {
+            writeFile(file, c.earlier);
+            ASSERT_EQ(::chown(file.c_str(), c.owner == theUser ? user.uid : 0, c.owner == theUser ? user.gid : 0), 0);
+            ASSERT_EQ(::chmod(file.c_str(), c.fileMode), 0);
+        }
+        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+        const std::set<std::string> names = namesIn(folder);
+        struct stat before {};
+        if (c.owner != noFile)
+            before = statusOf(file);
+
+        EXPECT_EQ(messageAs(user, [&] { writeTableFile(file, table); }), c.message) << c.name;
+        EXPECT_EQ(namesIn(folder), names) << c.name;  // no temporary file left behind
+        if (c.owner == noFile)
+            continue;
+        EXPECT_EQ(readFile(file), c.message == "(no failure)" ? encodeTable(table) : c.earlier) << c.name;
+        const struct stat after = statusOf(file);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+        EXPECT_EQ(after.st_uid, before.st_uid) << c.name;
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+    }
+}
+
+TEST_F(TableFile, FailureWhileWritingInPlacePutsTheEarlierContentBack)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "saving as an ordinary user needs the superuser to switch to one";
+    const OrdinaryUser user = nobody();
+    ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
+    const TextTable table = longestRcTable();  // longer than the page the earlier file holds
+
+    // A file system of its own whose root takes no new files from the user, filled up around the
+    // user's file there: the table runs out of room part-way through. Without mounts, a folder
+    // that takes no new files and a disk that has room for no more than the file already holds.
+    const fs::path full = folder_ / "full";
+    FileCalls noRoom = FileCalls::system();
+    const bool mounted = mountTmpfs(full, "size=64k,mode=0555");
+    const fs::path shared = folder_ / "shared";
+    fs::create_directory(shared);
+    for (const fs::path &folder : {full, shared}) {
+        writeFile(folder / "tabela.csv", earlier_);
+        ASSERT_EQ(::chown((folder / "tabela.csv").c_str(), user.uid, user.gid), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    }
+    if (mounted) {
+        ASSERT_NO_FATAL_FAILURE(fillUp(full));
+    } else {
+        noRoom.write = [](int fd, const void *data, std::size_t size) -> ssize_t {
+            struct stat status {};
+            const off_t at = ::lseek(fd, 0, SEEK_CUR);
+            if (::fstat(fd, &status) != 0 || at < 0 || at >= status.st_size) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return ::write(fd, data, std::min<std::size_t>(size, static_cast<std::size_t>(status.st_size - at)));
+        };
+    }
+
+    const std::vector<std::tuple<std::string, fs::path, FileCalls, std::string>> cases = {
+        {"full file system", full, noRoom, "I/O error 28"},
+        {"device error on the flush, after the whole table", shared,
+            failing([](FileCalls &c) { c.sync = [](int) { errno = EIO; return -1; }; }), "I/O error 5"},
+    };
+    for (const auto &[name, folder, calls, message] : cases) {
+        const fs::path file = folder / "tabela.csv";
+        const std::set<std::string> names = namesIn(folder);
+        const struct stat before = statusOf(file);
+        EXPECT_EQ(messageAs(user, [&] { writeTableFile(file, table, calls); }), message) << name;
+        EXPECT_EQ(readFile(file), earlier_) << name;
+        EXPECT_EQ(statusOf(file).st_ino, before.st_ino) << name;
+        EXPECT_EQ(namesIn(folder), names) << name;
+    }
 }
 
 TEST(FileErrors, SystemNumbersBecomeTheirMessages)
