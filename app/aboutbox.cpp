@@ -1,6 +1,6 @@
 #include "app/aboutbox.h"
 
-#include "app/fonts.h"
+#include "common/ui/fonts.h"
 #include "app/pictures.h"
 #include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
@@ -49,7 +49,8 @@ TForm2::TForm2(QWidget *parent)
     Bevel1->setFrameShape(QFrame::Box);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
-    Image1 = makePicture(this, "Image1", {8, 8, 33, 33}, drawProgramIcon(32));
+    Image1 = makePicture(this, "Image1", {8, 8, 33, 33},
+                         [](qreal scale) { return drawProgramIcon(qRound(32 * scale)); });
 
     Label3 = makeLabel(this, "Label3",
                        QStringLiteral("Obwody elektryczne w ćwiczeniach. "

@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace vorneta {
 
+class PictureLabel;
+
 // The about box, Form2: the program's title and version, the icon and a contact address that
 // opens a new mail message. Shown modally by "O programie"; closing it only hides it, and it
 // comes back centred on the screen every time.
@@ -30,7 +32,7 @@ public:
     static QString contactAddress();
 
     QFrame *Bevel1;
-    QLabel *Image1;
+    PictureLabel *Image1;
     QLabel *Label3;
     QLabel *Label4;
     QLabel *Label1;

@@ -2,6 +2,7 @@
 
 #include "app/aboutbox.h"
 #include "app/helplayer.h"
+#include "app/windowzoom.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"
@@ -83,6 +84,8 @@ TForm1::TForm1(HelpLayer &help, QWidget *parent)
     buildMenu();
     saveTables();
     resize(kClient.width(), kClient.height() + menuBar()->sizeHint().height());
+    zoom_ = new WindowZoom(this, ScrollBox,
+                           {contents, TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6}, kClient);
 }
 
 void TForm1::buildMenu()
@@ -169,6 +172,7 @@ void TForm1::setAboutBox(TForm2 *form2)
 
 void TForm1::showModal()
 {
+    zoom_->restoreRemembered();
     if (const QScreen *s = screen()) {
         const QRect frame = frameGeometry();
         const QPoint offset = geometry().topLeft() - frame.topLeft();

@@ -20,6 +20,7 @@ class OhmTab;
 class PowerTab;
 class RcTab;
 class TForm2;
+class WindowZoom;
 
 // The main window, Form1: the six tabs in PageControl1 and the menu MainMenu1. It is shown
 // modally by the splash screen's timer; when it closes, the program ends.
@@ -33,8 +34,12 @@ public:
     // The about box that "O programie" shows; created after the main window.
     void setAboutBox(TForm2 *form2);
 
-    // Shows the window centred and application-modal; returns when it has closed.
+    // Shows the window centred and application-modal, at the zoom remembered from the last
+    // run; returns when it has closed.
     void showModal();
+
+    // Zoom and full screen (Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl+wheel, F11).
+    WindowZoom &zoom() { return *zoom_; }
 
     QScrollArea *ScrollBox;
     QTabWidget *PageControl1;
@@ -81,6 +86,7 @@ private:
 
     HelpLayer &help_;
     TableExporter exporter_;
+    WindowZoom *zoom_ = nullptr;
     TForm2 *form2_ = nullptr;
     QEventLoop *modalLoop_ = nullptr;
     bool activated_ = false;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -201,11 +202,12 @@ void drawReading(QPainter &p, double scale, const QRectF &cell)
 
 }  // namespace
 
-QImage drawSplashPicture()
+QImage drawSplashPicture(qreal scale)
 {
-    QImage image(400, 400, QImage::Format_RGB32);
+    QImage image(qCeil(400 * scale), qCeil(400 * scale), QImage::Format_RGB32);
     image.fill(kLime);
     QPainter p(&image);
+    p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing);
     drawSun(p);
     drawConductors(p);

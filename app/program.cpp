@@ -1,11 +1,12 @@
 #include "app/program.h"
 
 #include "app/aboutbox.h"
-#include "app/fonts.h"
+#include "common/ui/fonts.h"
 #include "app/mainwindow.h"
 #include "app/pictures.h"
 #include "app/splashscreen.h"
 #include "common/ui/decimalseparator.h"
+#include "common/ui/zoom.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -34,7 +35,11 @@ void initialiseApplication(QApplication &app)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(programIcon());
 
+    // The program's style: the platform's own, with its measures following the zoom.
+    QApplication::setStyle(new ProgramStyle);
     loadBitmapSansSerif();
+    loadScalableSansSerif();
+    setDeviceScaled(anyScreenScaled());
     QApplication::setFont(programFont(11));
     installQtTranslations(app);
     refreshDecimalSeparator();

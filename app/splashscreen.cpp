@@ -28,7 +28,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     setColour(this, QPalette::Window, QColor(0, 255, 0));
     setAutoFillBackground(true);
 
-    Image1 = makePicture(this, "Image1", {8, 0, 401, 401}, drawSplashPicture());
+    Image1 = makePicture(this, "Image1", {8, 0, 401, 401}, drawSplashPicture);
 }
 
 void TForm3::setMainWindow(TForm1 *form1)

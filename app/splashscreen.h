@@ -7,6 +7,8 @@ class QTimer;
 
 namespace vorneta {
 
+class PictureLabel;
+
 class TForm1;
 
 // The splash screen, Form3: a borderless lime square with the splash picture. It is the
@@ -22,7 +24,7 @@ public:
     // The window the timer shows; created after the splash screen.
     void setMainWindow(TForm1 *form1);
 
-    QLabel *Image1;
+    PictureLabel *Image1;
     QTimer *Timer1;
 
     void setVisible(bool visible) override;

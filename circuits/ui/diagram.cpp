@@ -1,9 +1,13 @@
 #include "circuits/ui/diagram.h"
 
 #include "circuits/ui/sliderlook.h"
+#include "common/ui/fonts.h"
 
 #include <QFontMetrics>
 #include <QPolygon>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace vorneta {
 
@@ -13,23 +17,32 @@ const QColor kGreen(0, 128, 0);
 
 }  // namespace
 
-Diagram::Diagram(int width, int height) : image_(width, height, QImage::Format_RGB32)
+Diagram::Diagram(qreal scale, int width, int height)
+    : scale_(scale), image_(qCeil(width * scale), qCeil(height * scale), QImage::Format_RGB32)
 {
     image_.fill(Qt::white);
     painter_.begin(&image_);
+    painter_.scale(scale, scale);
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing, false);
-    painter_.setPen(QPen(Qt::black, 0));
+    painter_.setRenderHint(QPainter::TextAntialiasing, scale != 1);
+    painter_.setPen(pen(Qt::black));
     painter_.setBrush(Qt::NoBrush);
-    painter_.setFont(tabFont(kSmallFont));
+    painter_.setFont(fontForScale(tabFont(kSmallFont), scale));
     const QFontMetrics metrics(painter_.font());
     capHeight_ = metrics.capHeight();
     lineHeight_ = metrics.height();
 }
 
+// One picture pixel wide: the thinnest line at 100 %, and as thick as a picture pixel when
+// the picture is drawn larger.
+QPen Diagram::pen(QColor colour) const
+{
+    return QPen(colour, scale_ == 1 ? 0 : 1);
+}
+
 void Diagram::wire(std::initializer_list<QPoint> points)
 {
-    painter_.setPen(QPen(Qt::black, 0));
+    painter_.setPen(pen(Qt::black));
     const QPolygon line(points);
     painter_.drawPolyline(line);
 }
@@ -41,7 +54,7 @@ void Diagram::rectangle(int left, int top, int right, int bottom)
 
 void Diagram::dot(int x, int y)
 {
-    painter_.setPen(QPen(Qt::black, 0));
+    painter_.setPen(pen(Qt::black));
     painter_.setBrush(Qt::black);
     painter_.drawEllipse(QPoint(x, y), 2, 2);
     painter_.setBrush(Qt::NoBrush);
@@ -87,7 +100,7 @@ void Diagram::resistorDown(int x, int y1, int y2)
 
 void Diagram::arrow(int x, int y, Arrow direction, QColor colour)
 {
-    painter_.setPen(QPen(colour, 0));
+    painter_.setPen(pen(colour));
     painter_.setBrush(colour);
     const int length = 6;
     QPoint tail, head;
@@ -112,12 +125,12 @@ void Diagram::arrow(int x, int y, Arrow direction, QColor colour)
     painter_.drawLine(tail, head);
     painter_.drawPolygon(tip);
     painter_.setBrush(Qt::NoBrush);
-    painter_.setPen(QPen(Qt::black, 0));
+    painter_.setPen(pen(Qt::black));
 }
 
 void Diagram::currentSource(int x, int y, Arrow direction)
 {
-    painter_.setPen(QPen(Qt::black, 0));
+    painter_.setPen(pen(Qt::black));
     painter_.setBrush(Qt::white);
     painter_.drawEllipse(QPoint(x, y), 12, 12);
     painter_.setBrush(Qt::NoBrush);
@@ -127,7 +140,7 @@ void Diagram::currentSource(int x, int y, Arrow direction)
 
 void Diagram::voltageSource(int x, int y, Arrow direction)
 {
-    painter_.setPen(QPen(Qt::black, 0));
+    painter_.setPen(pen(Qt::black));
     painter_.setBrush(Qt::white);
     painter_.drawEllipse(QPoint(x, y), 10, 10);
     painter_.setBrush(Qt::NoBrush);
@@ -136,9 +149,9 @@ void Diagram::voltageSource(int x, int y, Arrow direction)
 
 void Diagram::caption(int left, int inkTop, const QString &text, QColor colour)
 {
-    painter_.setPen(QPen(colour, 0));
+    painter_.setPen(pen(colour));
     painter_.drawText(QPoint(left, inkTop + capHeight_), text);
-    painter_.setPen(QPen(Qt::black, 0));
+    painter_.setPen(pen(Qt::black));
 }
 
 void Diagram::captionEndingAt(int inkRight, int inkTop, const QString &text)
@@ -155,6 +168,29 @@ void Diagram::captionLines(int left, int inkTop, std::initializer_list<QString> 
     }
 }
 
+void Diagram::captionLinesEndingAt(int inkRight, int inkTop, std::initializer_list<QString> lines)
+{
+    const QFontMetrics metrics(painter_.font());
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, metrics.tightBoundingRect(line).right());
+    captionLines(inkRight - widest, inkTop, lines);
+}
+
+int Diagram::symbol(int left, int inkTop, const QString &text, QColor colour)
+{
+    const QFont font = painter_.font();
+    QFont scalable(scalableFontFamily());
+    scalable.setStyleHint(QFont::SansSerif);
+    scalable.setPixelSize(font.pixelSize());
+    painter_.setFont(scalable);
+    painter_.setPen(pen(colour));
+    painter_.drawText(QPoint(left, inkTop + capHeight_), text);
+    painter_.setPen(pen(Qt::black));
+    painter_.setFont(font);
+    return left + QFontMetrics(scalable).horizontalAdvance(text);
+}
+
 QImage Diagram::image()
 {
     if (painter_.isActive())
@@ -163,9 +199,9 @@ QImage Diagram::image()
 }
 
 // Current source, ammeter, resistor and the voltmeter across it.
-QImage ohmDiagram()
+QImage ohmDiagram(qreal scale)
 {
-    Diagram d;
+    Diagram d(scale);
     d.rectangle(151, 147, 414, 273);
     d.currentSource(270, 273, Diagram::Arrow::Left);
     d.captionLines(260, 292, {QStringLiteral("źródło"), QStringLiteral("prądowe")});
@@ -181,9 +217,9 @@ QImage ohmDiagram()
 }
 
 // Two current sources into one node, three parallel branches with their ammeters.
-QImage kirchhoffCurrentDiagram()
+QImage kirchhoffCurrentDiagram(qreal scale)
 {
-    Diagram d;
+    Diagram d(scale);
     d.wire({{61, 303}, {61, 105}, {493, 105}, {493, 303}, {61, 303}});
     d.wire({{135, 303}, {135, 159}, {493, 159}});
     d.wire({{259, 105}, {259, 219}, {493, 219}});
@@ -220,13 +256,14 @@ QImage kirchhoffCurrentDiagram()
 }
 
 // One loop: two voltage sources, three resistors, a voltmeter across each element.
-QImage kirchhoffVoltageDiagram()
+QImage kirchhoffVoltageDiagram(qreal scale)
 {
-    Diagram d;
+    Diagram d(scale);
     d.rectangle(102, 73, 390, 325);
 
+    // The sources' captions end three pixels left of their circles.
     d.voltageSource(102, 185, Diagram::Arrow::Up);
-    d.captionLines(41, 178, {QStringLiteral("źródło"), QStringLiteral("napięcia U1")});
+    d.captionLinesEndingAt(88, 178, {QStringLiteral("źródło"), QStringLiteral("napięcia U1")});
     d.wire({{102, 139}, {180, 139}, {180, 175}});
     d.wire({{102, 229}, {180, 229}, {180, 197}});
     d.meterBox(148, 175, 213, 197, QStringLiteral("V"));
@@ -243,7 +280,7 @@ QImage kirchhoffVoltageDiagram()
     d.dot(300, 73);
 
     d.voltageSource(390, 151, Diagram::Arrow::Down);
-    d.captionLines(325, 137, {QStringLiteral("źródło"), QStringLiteral("napięcia U2")});
+    d.captionLinesEndingAt(376, 137, {QStringLiteral("źródło"), QStringLiteral("napięcia U2")});
     d.wire({{390, 109}, {468, 109}, {468, 142}});
     d.wire({{390, 187}, {468, 187}, {468, 163}});
     d.meterBox(436, 142, 501, 163, QStringLiteral("V"));
@@ -272,9 +309,9 @@ QImage kirchhoffVoltageDiagram()
 
 // A source of electromotive force, the phase meter, the combined power meter, the ammeter,
 // the load and the voltmeter across the source.
-QImage powerDiagram()
+QImage powerDiagram(qreal scale)
 {
-    Diagram d;
+    Diagram d(scale);
     d.rectangle(73, 131, 457, 275);
     d.voltageSource(73, 200, Diagram::Arrow::Up);
     d.caption(88, 196, QStringLiteral("S.E.M."));
@@ -284,7 +321,7 @@ QImage powerDiagram()
     d.wire({{158, 131}, {158, 275}});
 
     d.longMeterBox(80, 121, 146, 142, {{QStringLiteral("°"), 139}});
-    d.caption(86, 128, QStringLiteral("α ="), Qt::black);
+    d.caption(d.symbol(86, 128, QStringLiteral("α"), Qt::black), 128, QStringLiteral(" ="), Qt::black);
     // The power meter reaches a little further right than its thirds would need, and the
     // ammeter stands a little further right too: the active power of a few milliwatts at
     // an angle above 90 degrees ("-0,000174") is the widest reading and must stay inside.

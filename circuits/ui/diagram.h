@@ -10,13 +10,15 @@
 namespace vorneta {
 
 // Draws a circuit diagram once into a white picture: black one-pixel wires, meter boxes,
-// sources, resistors, node dots and blue captions, at picture pixel coordinates.
+// sources, resistors, node dots and blue captions, at picture pixel coordinates. At a scale
+// other than 1 (a zoom, a screen ratio) the same drawing is made `scale` device pixels per
+// picture pixel: lines as thick as a picture pixel, letters in the scalable font.
 class Diagram
 {
 public:
     enum class Arrow { Left, Up, Down };
 
-    explicit Diagram(int width = 593, int height = 393);
+    explicit Diagram(qreal scale = 1, int width = 593, int height = 393);
 
     // A wire through the given points.
     void wire(std::initializer_list<QPoint> points);
@@ -43,22 +45,31 @@ public:
     void captionEndingAt(int inkRight, int inkTop, const QString &text);
     // Lines of text under each other.
     void captionLines(int left, int inkTop, std::initializer_list<QString> lines);
+    // Lines of text under each other, left-aligned, the widest ending on column inkRight (a
+    // caption left of a symbol, kept clear of it whatever the font).
+    void captionLinesEndingAt(int inkRight, int inkTop, std::initializer_list<QString> lines);
 
     QImage image();
 
+    // A symbol the bitmap font draws wrongly (its alpha carries an accent), in the scalable
+    // font at the same size; returns the x where the text after it starts.
+    int symbol(int left, int inkTop, const QString &text, QColor colour);
+
 private:
     void arrow(int x, int y, Arrow arrow, QColor colour);
+    QPen pen(QColor colour) const;
 
+    qreal scale_;
     QImage image_;
     QPainter painter_;
     int capHeight_;
     int lineHeight_;
 };
 
-// The four tabs' pictures, 593 x 393 each.
-QImage ohmDiagram();
-QImage kirchhoffCurrentDiagram();
-QImage kirchhoffVoltageDiagram();
-QImage powerDiagram();
+// The four tabs' pictures, 593 x 393 each, drawn `scale` device pixels per pixel.
+QImage ohmDiagram(qreal scale = 1);
+QImage kirchhoffCurrentDiagram(qreal scale = 1);
+QImage kirchhoffVoltageDiagram(qreal scale = 1);
+QImage powerDiagram(qreal scale = 1);
 
 }  // namespace vorneta

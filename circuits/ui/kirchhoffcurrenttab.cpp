@@ -16,7 +16,7 @@ KirchhoffCurrentTab::KirchhoffCurrentTab(QWidget *parent) : QWidget(parent)
     const QString ten = QStringLiteral("10"), minusFive = QStringLiteral("-5");
     const QString five = QStringLiteral("5");
 
-    Image2 = makePicture(this, "Image2", {8, 8, 593, 353}, kirchhoffCurrentDiagram());
+    Image2 = makePicture(this, "Image2", {8, 8, 593, 353}, kirchhoffCurrentDiagram);
     Bevel4 = makeBevel(this, "Bevel4", {608, 8, 161, 153}, Bevel::Raised);
     Label13 = makeExplanation(
         this, "Label13", {616, 16, 140, 65},

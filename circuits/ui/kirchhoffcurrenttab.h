@@ -8,6 +8,8 @@ class QSlider;
 
 namespace vorneta {
 
+class PictureLabel;
+
 class ReadoutLabel;
 struct NodeReadings;
 
@@ -28,7 +30,7 @@ public:
     void TrackBar6Change();
     void TrackBar7Change();
 
-    QLabel *Image2;
+    PictureLabel *Image2;
     QFrame *Bevel4;
     QLabel *Label13;
     QLabel *Label14;

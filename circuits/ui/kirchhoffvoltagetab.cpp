@@ -16,7 +16,7 @@ KirchhoffVoltageTab::KirchhoffVoltageTab(QWidget *parent) : QWidget(parent)
     const QString ten = QStringLiteral("10"), minusFifty = QStringLiteral("-50");
     const QString fifty = QStringLiteral("50");
 
-    Image3 = makePicture(this, "Image3", {8, 8, 593, 353}, kirchhoffVoltageDiagram());
+    Image3 = makePicture(this, "Image3", {8, 8, 593, 353}, kirchhoffVoltageDiagram);
     Bevel5 = makeBevel(this, "Bevel5", {608, 8, 161, 129}, Bevel::Raised);
     Bevel15 = makeBevel(this, "Bevel15", {8, 368, 249, 65}, Bevel::Lowered);
     Bevel16 = makeBevel(this, "Bevel16", {264, 368, 249, 65}, Bevel::Lowered);

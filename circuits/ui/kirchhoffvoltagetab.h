@@ -8,6 +8,8 @@ class QSlider;
 
 namespace vorneta {
 
+class PictureLabel;
+
 class ReadoutLabel;
 struct LoopReadings;
 
@@ -28,7 +30,7 @@ public:
     void TrackBar13Change();
     void TrackBar14Change();
 
-    QLabel *Image3;
+    PictureLabel *Image3;
     QFrame *Bevel5;
     QFrame *Bevel15;
     QFrame *Bevel16;

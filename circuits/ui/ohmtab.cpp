@@ -13,7 +13,7 @@ OhmTab::OhmTab(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet1"));
 
-    Image1 = makePicture(this, "Image1", {8, 8, 593, 393}, ohmDiagram());
+    Image1 = makePicture(this, "Image1", {8, 8, 593, 393}, ohmDiagram);
     Label3 = new ReadoutLabel(this, "Label3", 192, 149, QStringLiteral("0"));
     Label4 = new ReadoutLabel(this, "Label4", 360, 164, QStringLiteral("0"));
     Label5 = new ReadoutLabel(this, "Label5", 344, 96, QStringLiteral("0"));

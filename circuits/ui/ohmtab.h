@@ -8,6 +8,8 @@ class QSlider;
 
 namespace vorneta {
 
+class PictureLabel;
+
 class ReadoutLabel;
 struct OhmReadings;
 
@@ -24,7 +26,7 @@ public:
     void TrackBar1Change();
     void TrackBar2Change();
 
-    QLabel *Image1;
+    PictureLabel *Image1;
     ReadoutLabel *Label3;  // current I
     ReadoutLabel *Label4;  // resistance R
     ReadoutLabel *Label5;  // voltage U

@@ -15,7 +15,7 @@ PowerTab::PowerTab(QWidget *parent) : QWidget(parent)
     const QString zero = QStringLiteral("0"), one = QStringLiteral("1");
     const QString ten = QStringLiteral("10");
 
-    Image4 = makePicture(this, "Image4", {8, 8, 593, 393}, powerDiagram());
+    Image4 = makePicture(this, "Image4", {8, 8, 593, 393}, powerDiagram);
     Bevel6 = makeBevel(this, "Bevel6", {608, 8, 161, 153}, Bevel::Raised);
     Bevel13 = makeBevel(this, "Bevel13", {8, 416, 249, 81}, Bevel::Lowered);
     Bevel14 = makeBevel(this, "Bevel14", {264, 416, 249, 81}, Bevel::Lowered);

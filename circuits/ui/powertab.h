@@ -8,6 +8,8 @@ class QSlider;
 
 namespace vorneta {
 
+class PictureLabel;
+
 class ReadoutLabel;
 struct PowerReadings;
 
@@ -26,7 +28,7 @@ public:
     void TrackBar9Change();
     void TrackBar15Change();
 
-    QLabel *Image4;
+    PictureLabel *Image4;
     QFrame *Bevel6;
     QFrame *Bevel13;
     QFrame *Bevel14;

@@ -74,18 +74,13 @@ void setTextColour(QWidget *widget, QColor colour)
 
 namespace {
 
-// A label sized to its text; an empty text takes no width.
-void fitToText(QLabel *label)
-{
-    label->adjustSize();
-    if (label->text().isEmpty())
-        label->resize(0, label->height());
-}
+constexpr char kFitsTextProperty[] = "vornetaFitsText";
 
 void setUpCaption(QLabel *label, const char *name, int left, int top, const QString &text,
                   int pixelSize, QColor colour, Background background, Qt::Alignment alignment)
 {
     label->setObjectName(QString::fromLatin1(name));
+    label->setProperty(kFitsTextProperty, true);
     label->setTextFormat(Qt::PlainText);
     label->setFont(tabFont(pixelSize));
     label->setAlignment(alignment);
@@ -100,6 +95,18 @@ void setUpCaption(QLabel *label, const char *name, int left, int top, const QStr
 }
 
 }  // namespace
+
+bool fitsText(const QLabel *label)
+{
+    return label->property(kFitsTextProperty).toBool();
+}
+
+void fitToText(QLabel *label)
+{
+    label->adjustSize();
+    if (label->text().isEmpty())
+        label->resize(0, label->height());
+}
 
 QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const QString &text,
                     int pixelSize, QColor colour, Background background, Qt::Alignment alignment)
@@ -154,14 +161,48 @@ QFrame *makeBevel(QWidget *parent, const char *name, const QRect &geometry, Beve
     return frame;
 }
 
-QLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, const QImage &image)
+PictureLabel::PictureLabel(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing)
+    : QLabel(parent), drawing_(std::move(drawing))
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setPixmap(QPixmap::fromImage(image));
-    label->setGeometry(geometry);
-    return label;
+    setObjectName(QString::fromLatin1(name));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setGeometry(geometry);
+}
+
+void PictureLabel::drawIfNeeded()
+{
+    const qreal ratio = devicePixelRatioF();
+    const qreal scale = zoom_ * ratio;
+    if (scale == drawnScale_)
+        return;
+    drawnScale_ = scale;
+    QImage image = drawing_(scale);
+    image.setDevicePixelRatio(ratio);
+    setPixmap(QPixmap::fromImage(std::move(image)));
+}
+
+QPixmap PictureLabel::picture()
+{
+    drawIfNeeded();
+    return pixmap();
+}
+
+void PictureLabel::setZoom(qreal zoom)
+{
+    zoom_ = zoom;
+    if (isVisible())
+        update();
+}
+
+void PictureLabel::paintEvent(QPaintEvent *event)
+{
+    drawIfNeeded();
+    QLabel::paintEvent(event);
+}
+
+PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing)
+{
+    return new PictureLabel(parent, name, geometry, std::move(drawing));
 }
 
 void setTabChain(std::initializer_list<QWidget *> widgets)

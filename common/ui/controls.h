@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/zoom.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -7,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -54,6 +57,11 @@ public:
     void showReading(const std::string &text);
 };
 
+// Whether a label is a caption or reading sized to its text (makeCaption, ReadoutLabel); such a
+// label is sized to its text again with fitToText (an empty text takes no width).
+bool fitsText(const QLabel *label);
+void fitToText(QLabel *label);
+
 // Black word-wrapped explanatory text of a fixed size. Runs of spaces are kept as typed.
 QLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry,
                         const QString &text);
@@ -63,9 +71,35 @@ QLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry
 enum class Bevel { Lowered, Raised };
 QFrame *makeBevel(QWidget *parent, const char *name, const QRect &geometry, Bevel style);
 
-// A picture, shown unscaled from its top-left corner; a control smaller than the picture
-// shows its top rows.
-QLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, const QImage &image);
+// A picture as its drawing makes it, `scale` device pixels per picture pixel; drawn at scale 1
+// it is the picture at 100 % on an ordinary screen.
+using PictureDrawing = std::function<QImage(qreal scale)>;
+
+// A picture, shown unscaled from its top-left corner; a control smaller than the picture shows
+// its top rows. It is drawn when it is first shown, and drawn again, never scaled, for another
+// zoom or on a screen of another device pixel ratio, so its lines and letters stay sharp.
+class PictureLabel : public QLabel, public Zoomable
+{
+public:
+    PictureLabel(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing);
+
+    // The picture as it is shown now, drawn first if it is not yet.
+    QPixmap picture();
+
+    void setZoom(qreal zoom) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void drawIfNeeded();
+
+    PictureDrawing drawing_;
+    qreal zoom_ = 1.0;
+    qreal drawnScale_ = 0.0;
+};
+
+PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing);
 
 // The keyboard focus moves through the widgets in the order given.
 void setTabChain(std::initializer_list<QWidget *> widgets);

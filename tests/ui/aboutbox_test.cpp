@@ -5,6 +5,7 @@
 #include "app/aboutbox.h"
 #include "app/mainwindow.h"
 #include "app/pictures.h"
+#include "common/ui/controls.h"
 
 #include <QAction>
 #include <QFrame>
@@ -64,7 +65,7 @@ TEST_F(AboutBox, LayoutAsDesigned)
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     EXPECT_TRUE(box.Label2->font().underline());
     EXPECT_EQ(box.Label2->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(box.Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+    EXPECT_EQ(box.Image1->picture().toImage().convertToFormat(QImage::Format_ARGB32),
               drawProgramIcon(32).convertToFormat(QImage::Format_ARGB32));
     EXPECT_FALSE(box.Button1->isDefault());
 }

@@ -2,7 +2,7 @@
 
 #include "shellsupport.h"
 
-#include "app/fonts.h"
+#include "common/ui/fonts.h"
 #include "app/pictures.h"
 #include "common/errors.h"
 #include "common/ui/errorbox.h"

@@ -7,6 +7,7 @@
 #include "app/helplayer.h"
 #include "app/mainwindow.h"
 #include "app/splashscreen.h"
+#include "common/ui/controls.h"
 #include "circuits/quantities.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"

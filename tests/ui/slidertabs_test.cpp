@@ -1,7 +1,8 @@
 // The four slider tabs as the user meets them: sliders moved, readouts read back, each
 // handler writing only its own labels, the shared look, and every readout staying inside
 // its meter box or gap at the widest text its sliders can produce.
-#include "app/fonts.h"
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
 #include "circuits/kirchhoff.h"
 #include "circuits/ohm.h"
 #include "circuits/power.h"
@@ -617,9 +618,9 @@ TEST_F(SliderTabsTest, MeterBoxesStandWhereTheReadoutsExpectThem)
     for (const Box &box : boxes) {
         SCOPED_TRACE(testing::Message() << box.image << " " << box.l << "," << box.t);
         auto tab = makeTab(box.tab);
-        auto *image = tab->findChild<QLabel *>(QString::fromLatin1(box.image));
+        auto *image = tab->findChild<PictureLabel *>(QString::fromLatin1(box.image));
         ASSERT_NE(image, nullptr);
-        const QImage picture = image->pixmap().toImage();
+        const QImage picture = image->picture().toImage();
         EXPECT_EQ(picture.size(), QSize(593, 393));
         for (QPoint p : {QPoint(box.l, box.t), QPoint(box.l, box.b), QPoint(box.r, box.t),
                          QPoint(box.r - 2, box.b), QPoint(box.l + 4, box.t + 2),

@@ -28,7 +28,7 @@ CapacitorTab::CapacitorTab(QWidget *parent) : TransientTab("TabSheet5", kCapacit
 {
     Image5 = makePlot("Image5", {8, 8, kCapacitorPlotWidth, kCapacitorPlotHeight});
 
-    Image6 = makePicture(this, "Image6", {612, 8, 165, 124}, capacitorCircuitPicture());
+    Image6 = makePicture(this, "Image6", {612, 8, 165, 124}, capacitorCircuitPicture);
 
     Bevel23 = makeBevel(this, "Bevel23", {612, 136, 165, 121}, Bevel::Raised);
     Label107 = makeExplanation(this, "Label107", {616, 144, 153, 104},

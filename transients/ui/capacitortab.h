@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace vorneta {
 
+class PictureLabel;
+
 class ReadoutLabel;
 class ResultGrid;
 class SurfaceView;
@@ -26,7 +28,7 @@ public:
 
     SurfaceView *Image5;
     ResultGrid *StringGrid1;
-    QLabel *Image6;
+    PictureLabel *Image6;
     QFrame *Bevel21, *Bevel23;
     QLabel *Label107;
     QLabel *Label90, *Label91, *Label92, *Label93, *Label94;

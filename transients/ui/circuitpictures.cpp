@@ -1,8 +1,10 @@
 #include "transients/ui/circuitpictures.h"
 
 #include "common/ui/controls.h"
+#include "common/ui/fonts.h"
 
 #include <QPainter>
+#include <QtMath>
 
 namespace vorneta {
 
@@ -60,20 +62,28 @@ void drawCommonParts(QPainter &p, const Loop &l)
     p.setBrush(Qt::NoBrush);
 }
 
-QImage blank(int width, int height)
+QImage blank(int width, int height, qreal scale)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(qCeil(width * scale), qCeil(height * scale), QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
 }
 
+// A painter over the picture in picture pixels, with the marks' font.
+void begin(QPainter &p, qreal scale)
+{
+    p.scale(scale, scale);
+    p.setRenderHint(QPainter::TextAntialiasing, scale != 1);
+    p.setFont(fontForScale(tabFont(kLargeFont), scale));
+}
+
 }  // namespace
 
-QImage capacitorCircuitPicture()
+QImage capacitorCircuitPicture(qreal scale)
 {
-    QImage image = blank(165, 124);
+    QImage image = blank(165, 124, scale);
     QPainter p(&image);
-    p.setFont(tabFont(kLargeFont));
+    begin(p, scale);
     const Loop l{24, 136, 24, 104};
     const int centre = (l.top + l.bottom) / 2;
     // left: a battery, the long plate its plus pole, marked U
@@ -86,11 +96,11 @@ QImage capacitorCircuitPicture()
     return image;
 }
 
-QImage rcCircuitPicture()
+QImage rcCircuitPicture(qreal scale)
 {
-    QImage image = blank(209, 124);
+    QImage image = blank(209, 124, scale);
     QPainter p(&image);
-    p.setFont(tabFont(kLargeFont));
+    begin(p, scale);
     const Loop l{32, 176, 24, 104};
     const int centre = (l.top + l.bottom) / 2;
     // left: a voltage source, a circle with a green arrow pointing up, marked U

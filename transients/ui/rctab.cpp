@@ -27,7 +27,7 @@ RcTab::RcTab(QWidget *parent) : TransientTab("TabSheet6", kRcKind, parent)
 {
     Image7 = makePlot("Image7", {8, 8, kRcPlotWidth, kRcPlotHeight});
 
-    Image8 = makePicture(this, "Image8", {568, 8, 209, 124}, rcCircuitPicture());
+    Image8 = makePicture(this, "Image8", {568, 8, 209, 124}, rcCircuitPicture);
 
     Bevel22 = makeBevel(this, "Bevel22", {568, 136, 209, 81}, Bevel::Raised);
     Label126 = makeExplanation(this, "Label126", {576, 144, 174, 65},

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace vorneta {
 
+class PictureLabel;
+
 class ReadoutLabel;
 class ResultGrid;
 class SurfaceView;
@@ -26,7 +28,7 @@ public:
 
     SurfaceView *Image7;
     ResultGrid *StringGrid2;
-    QLabel *Image8;
+    PictureLabel *Image8;
     QFrame *Bevel22, *Bevel24;
     QLabel *Label126;
     QLabel *Label112, *Label113, *Label114, *Label115, *Label116, *Label117, *Label118, *Label119, *Label120;

@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 
+#include <vector>
+
 namespace vorneta {
 
 namespace {
@@ -98,6 +100,26 @@ ResultGrid::ResultGrid(QWidget *parent, const char *name, const QRect &geometry,
     headings->setHighlightSections(false);
     headings->setStretchLastSection(false);
     headings->setFixedHeight(kRowHeight);
+}
+
+void ResultGrid::setZoom(qreal zoom)
+{
+    if (zoom == zoom_)
+        return;
+    QHeaderView *headings = horizontalHeader();
+    QHeaderView *rows = verticalHeader();
+    // A column the user widened keeps its width relative to the others.
+    std::vector<int> widths;
+    for (int c = 0; c < headings->count(); ++c)
+        widths.push_back(qRound(headings->sectionSize(c) / zoom_));
+    zoom_ = zoom;
+    headings->setMinimumSectionSize(zoomed(kColumnWidth, zoom));
+    headings->setDefaultSectionSize(zoomed(kColumnWidth, zoom));
+    for (int c = 0; c < headings->count(); ++c)
+        headings->resizeSection(c, zoomed(widths[c], zoom));
+    headings->setFixedHeight(zoomed(kRowHeight, zoom));
+    rows->setMinimumSectionSize(zoomed(kRowHeight, zoom));
+    rows->setDefaultSectionSize(zoomed(kRowHeight, zoom));
 }
 
 }  // namespace vorneta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/zoom.h"
+
 #include <QAbstractTableModel>
 #include <QTableView>
 
@@ -32,15 +34,19 @@ private:
 // A result table on screen (StringGrid1, StringGrid2): the heading row fixed on top, no
 // fixed column, 46-pixel columns and 24-pixel rows, scroll bars where the cells do not fit,
 // cells selectable singly or as a rectangle, never editable.
-class ResultGrid : public QTableView
+class ResultGrid : public QTableView, public Zoomable
 {
 public:
     ResultGrid(QWidget *parent, const char *name, const QRect &geometry, const TextTable &table);
 
     TextTableModel *tableModel() const { return model_; }
 
+    // Columns, rows and the heading row grow with the zoom.
+    void setZoom(qreal zoom) override;
+
 private:
     TextTableModel *model_;
+    qreal zoom_ = 1.0;
 };
 
 }  // namespace vorneta

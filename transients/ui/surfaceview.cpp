@@ -18,9 +18,21 @@ SurfaceView::SurfaceView(QWidget *parent, const char *name, const QRect &geometr
 void SurfaceView::setSurface(const Surface *surface)
 {
     surface_ = surface;
-    setAttribute(Qt::WA_OpaquePaintEvent, surface != nullptr
-                                              && surface->width() >= width() && surface->height() >= height());
+    updateOpaque();
     update();
+}
+
+void SurfaceView::setZoom(qreal zoom)
+{
+    zoom_ = zoom;
+    updateOpaque();
+    update();
+}
+
+void SurfaceView::updateOpaque()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, surface_ != nullptr && zoomed(surface_->width(), zoom_) >= width()
+                                              && zoomed(surface_->height(), zoom_) >= height());
 }
 
 void SurfaceView::paintEvent(QPaintEvent *event)
@@ -32,7 +44,13 @@ void SurfaceView::paintEvent(QPaintEvent *event)
     const QImage image(reinterpret_cast<const uchar *>(surface_->bits()), surface_->width(), surface_->height(),
                        static_cast<qsizetype>(surface_->width()) * 4, QImage::Format_RGB32);
     QPainter painter(this);
-    painter.drawImage(event->rect(), image, event->rect());
+    if (zoom_ == 1.0) {
+        painter.drawImage(event->rect(), image, event->rect());
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.scale(zoom_, zoom_);
+    painter.drawImage(QPointF(0, 0), image);
 }
 
 }  // namespace vorneta

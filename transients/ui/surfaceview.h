@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ui/zoom.h"
+
 #include <QWidget>
 
 namespace vorneta {
@@ -7,8 +9,9 @@ namespace vorneta {
 class Surface;
 
 // A plot area on screen: shows its drawing surface unscaled from the top-left corner, and
-// nothing at all while there is no surface yet.
-class SurfaceView : public QWidget
+// nothing at all while there is no surface yet. Zoomed, every surface pixel becomes a block of
+// screen pixels (nearest neighbour, never blended), so only the surface's own colours appear.
+class SurfaceView : public QWidget, public Zoomable
 {
 public:
     SurfaceView(QWidget *parent, const char *name, const QRect &geometry);
@@ -20,11 +23,16 @@ public:
     // Shows the surface's pixels as they are now (after a press has drawn on it).
     void refresh() { update(); }
 
+    void setZoom(qreal zoom) override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void updateOpaque();
+
     const Surface *surface_ = nullptr;
+    qreal zoom_ = 1.0;
 };
 
 }  // namespace vorneta

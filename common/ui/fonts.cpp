@@ -1,9 +1,12 @@
-#include "app/fonts.h"
+#include "common/ui/fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace vorneta {
@@ -11,6 +14,8 @@ namespace vorneta {
 namespace {
 
 QString g_loadedFamily;
+QString g_scalableFamily;
+bool g_deviceScaled = false;
 
 quint32 readU32(const QByteArray &data, qsizetype at)
 {
@@ -109,9 +114,64 @@ QString loadBitmapSansSerif(const QString &path)
     return family;
 }
 
+QString wineScalableSansSerifPath()
+{
+    return QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+}
+
+QString loadScalableSansSerif(const QString &path)
+{
+    const int id = QFontDatabase::addApplicationFont(path);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (id < 0 || families.isEmpty())
+        return {};
+    g_scalableFamily = families.first();
+    return g_scalableFamily;
+}
+
+QString scalableFontFamily()
+{
+    return g_scalableFamily.isEmpty() ? QStringLiteral("Liberation Sans") : g_scalableFamily;
+}
+
+void setDeviceScaled(bool scaled)
+{
+    g_deviceScaled = scaled;
+}
+
+bool anyScreenScaled()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [](const QScreen *s) { return s->devicePixelRatio() != 1.0; });
+}
+
 QString programFontFamily()
 {
-    return g_loadedFamily.isEmpty() ? QStringLiteral("Liberation Sans") : g_loadedFamily;
+    if (g_loadedFamily.isEmpty() || g_deviceScaled)
+        return scalableFontFamily();
+    return g_loadedFamily;
+}
+
+QFont fontForScale(const QFont &font, qreal scale)
+{
+    if (scale == 1.0 || g_loadedFamily.isEmpty() || font.family() != g_loadedFamily)
+        return font;
+    QFont scalable = font;
+    scalable.setFamily(scalableFontFamily());
+    return scalable;
+}
+
+QFont zoomedFont(const QFont &font, qreal zoom)
+{
+    if (zoom == 1.0)
+        return font;
+    QFont zoomed = fontForScale(font, zoom);
+    if (font.pixelSize() > 0)
+        zoomed.setPixelSize(qMax(1, qRound(font.pixelSize() * zoom)));
+    else
+        zoomed.setPointSizeF(font.pointSizeF() * zoom);
+    return zoomed;
 }
 
 QFont programFont(int pixelSize)

@@ -1,0 +1,161 @@
+#include "app/windowzoom.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QWheelEvent>
+
+namespace vorneta {
+
+namespace {
+
+constexpr char kZoomKey[] = "zoom";
+
+QSettings settings()
+{
+    return QSettings(QStringLiteral("vorneta"), QStringLiteral("vorneta"));
+}
+
+QAction *makeAction(QMainWindow *window, const char *name, const QString &text,
+                    const QList<QKeySequence> &keys)
+{
+    auto *action = new QAction(text, window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
+}  // namespace
+
+WindowZoom::WindowZoom(QMainWindow *window, QScrollArea *scroll, const std::vector<QWidget *> &containers,
+                       QSize clientAt100)
+    : QObject(window),
+      window_(window),
+      scroll_(scroll),
+      content_(std::make_unique<ContentZoom>(scroll->widget(), containers)),
+      clientAt100_(clientAt100)
+{
+    // Kept out of the menu bar, which keeps its two menus; the help names the keys.
+    zoomIn_ = makeAction(window, "Powieksz", QStringLiteral("Powiększ"),
+                         {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOut_ = makeAction(window, "Pomniejsz", QStringLiteral("Pomniejsz"), {QKeySequence::ZoomOut});
+    reset_ = makeAction(window, "RozmiarPierwotny", QStringLiteral("Rozmiar pierwotny"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    fullScreenAction_ = makeAction(window, "PelnyEkran", QStringLiteral("Pełny ekran"),
+                                   {QKeySequence(Qt::Key_F11)});
+    connect(zoomIn_, &QAction::triggered, this, &WindowZoom::zoomIn);
+    connect(zoomOut_, &QAction::triggered, this, &WindowZoom::zoomOut);
+    connect(reset_, &QAction::triggered, this, &WindowZoom::resetZoom);
+    connect(fullScreenAction_, &QAction::triggered, this, &WindowZoom::toggleFullScreen);
+    qApp->installEventFilter(this);
+}
+
+WindowZoom::~WindowZoom() = default;
+
+int WindowZoom::rememberedPercent()
+{
+    bool ok = false;
+    const int stored = settings().value(QLatin1String(kZoomKey), 100).toInt(&ok);
+    return ok ? nearestZoomStep(stored) : 100;
+}
+
+void WindowZoom::restoreRemembered()
+{
+    const int remembered = rememberedPercent();
+    if (remembered == percent_)
+        return;
+    apply(remembered);
+    normalPercent_ = percent_;
+    fitWindow();
+}
+
+void WindowZoom::setPercent(int percent)
+{
+    const int before = percent_;
+    apply(percent);
+    if (fullScreen_)
+        return;
+    normalPercent_ = percent_;
+    if (percent_ != before)
+        settings().setValue(QLatin1String(kZoomKey), percent_);
+    fitWindow();
+}
+
+void WindowZoom::apply(int percent)
+{
+    percent_ = nearestZoomStep(percent);
+    const qreal zoom = percent_ / 100.0;
+    setProgramZoom(zoom);
+    content_->setZoom(zoom);
+}
+
+void WindowZoom::fitWindow()
+{
+    const QSize wanted(zoomed(clientAt100_.width(), percent_ / 100.0),
+                       zoomed(clientAt100_.height(), percent_ / 100.0) + window_->menuBar()->sizeHint().height());
+    QSize client = wanted;
+    QRect frame = window_->frameGeometry();
+    const QSize decoration = frame.size() - window_->geometry().size();
+    if (const QScreen *screen = window_->screen()) {
+        const QRect room = screen->availableGeometry();
+        client = client.boundedTo(room.size() - decoration);
+        window_->resize(client);
+        // A window that has grown past the screen's edge comes back onto it.
+        frame = QRect(window_->frameGeometry().topLeft(), client + decoration);
+        QPoint topLeft = frame.topLeft();
+        topLeft.setX(qBound(room.left(), topLeft.x(), room.right() + 1 - frame.width()));
+        topLeft.setY(qBound(room.top(), topLeft.y(), room.bottom() + 1 - frame.height()));
+        if (topLeft != frame.topLeft())
+            window_->move(topLeft);
+        return;
+    }
+    window_->resize(client);
+}
+
+void WindowZoom::toggleFullScreen()
+{
+    if (!fullScreen_) {
+        fullScreen_ = true;
+        normalPercent_ = percent_;
+        scroll_->setAlignment(Qt::AlignCenter);
+        window_->showFullScreen();
+        QSize room = window_->screen() ? window_->screen()->geometry().size() : window_->size();
+        room.rheight() -= window_->menuBar()->sizeHint().height();
+        apply(largestZoomFitting(content_->sizeAt100(), room));
+    } else {
+        fullScreen_ = false;
+        scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        window_->showNormal();
+        apply(normalPercent_);
+        fitWindow();
+    }
+}
+
+bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Wheel)
+        return false;
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!(wheel->modifiers() & Qt::ControlModifier) || !widget || widget->window() != window_)
+        return false;
+    // A notch (120) is a step; a touchpad's smaller deltas add up to one.
+    wheelDelta_ += wheel->angleDelta().y();
+    while (wheelDelta_ >= 120) {
+        wheelDelta_ -= 120;
+        zoomIn();
+    }
+    while (wheelDelta_ <= -120) {
+        wheelDelta_ += 120;
+        zoomOut();
+    }
+    return true;
+}
+
+}  // namespace vorneta

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "common/ui/zoom.h"
+
+#include <QObject>
+#include <QSize>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMainWindow;
+class QScrollArea;
+
+namespace vorneta {
+
+// The main window's zoom for a projector or a large screen: Ctrl+plus, Ctrl+minus, Ctrl+0 and
+// Ctrl+wheel step its content through the zoom steps, F11 toggles full screen, in which the
+// content takes the largest step that fits the screen, centred; leaving full screen restores
+// the zoom from before. The window grows and shrinks with its content, up to the screen.
+// The chosen zoom is remembered between runs.
+class WindowZoom : public QObject
+{
+    Q_OBJECT
+
+public:
+    // window: the main window, whose central widget is `scroll`, a scroll area over `content`;
+    // pages: the containers whose controls were placed by hand (content and the tab pages).
+    // `clientAt100` is the window's client area at 100 % without its menu bar.
+    WindowZoom(QMainWindow *window, QScrollArea *scroll, const std::vector<QWidget *> &containers,
+               QSize clientAt100);
+    ~WindowZoom() override;
+
+    // The zoom in percent; the full-screen zoom while in full screen.
+    int percent() const { return percent_; }
+    bool isFullScreen() const { return fullScreen_; }
+
+    // Shows the content at a zoom step and fits the window to it (not in full screen).
+    void setPercent(int percent);
+    void zoomIn() { setPercent(zoomStepAfter(percent_, +1)); }
+    void zoomOut() { setPercent(zoomStepAfter(percent_, -1)); }
+    void resetZoom() { setPercent(100); }
+    void toggleFullScreen();
+
+    // The zoom remembered from the last run (100 when there is none); applied before the
+    // window is first shown.
+    static int rememberedPercent();
+    void restoreRemembered();
+
+    QAction *zoomInAction() const { return zoomIn_; }
+    QAction *zoomOutAction() const { return zoomOut_; }
+    QAction *resetAction() const { return reset_; }
+    QAction *fullScreenAction() const { return fullScreenAction_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void apply(int percent);
+    void fitWindow();
+
+    QMainWindow *window_;
+    QScrollArea *scroll_;
+    std::unique_ptr<ContentZoom> content_;
+    QSize clientAt100_;
+    int percent_ = 100;
+    int normalPercent_ = 100;
+    bool fullScreen_ = false;
+    int wheelDelta_ = 0;
+    QAction *zoomIn_;
+    QAction *zoomOut_;
+    QAction *reset_;
+    QAction *fullScreenAction_;
+};
+
+}  // namespace vorneta

@@ -1,0 +1,165 @@
+#include "common/ui/zoom.h"
+
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QStyleOption>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorneta {
+
+namespace {
+
+constexpr char kStyleZoomProperty[] = "vornetaStyleZoom";
+
+qreal g_programZoom = 1.0;
+
+}  // namespace
+
+int zoomStepAfter(int percent, int direction)
+{
+    if (direction > 0) {
+        for (int step : kZoomSteps)
+            if (step > percent)
+                return step;
+        return kZoomSteps.back();
+    }
+    for (auto it = kZoomSteps.rbegin(); it != kZoomSteps.rend(); ++it)
+        if (*it < percent)
+            return *it;
+    return kZoomSteps.front();
+}
+
+int nearestZoomStep(int percent)
+{
+    if (percent <= 0)
+        return kZoomSteps.front();
+    return *std::min_element(kZoomSteps.begin(), kZoomSteps.end(), [percent](int a, int b) {
+        return std::abs(a - percent) < std::abs(b - percent);
+    });
+}
+
+int largestZoomFitting(QSize content, QSize room)
+{
+    int best = kZoomSteps.front();
+    for (int step : kZoomSteps) {
+        const qreal zoom = step / 100.0;
+        if (zoomed(content.width(), zoom) <= room.width() && zoomed(content.height(), zoom) <= room.height())
+            best = step;
+    }
+    return best;
+}
+
+int zoomed(int length, qreal zoom)
+{
+    return zoom == 1.0 ? length : qRound(length * zoom);
+}
+
+QRect zoomed(const QRect &rect, qreal zoom)
+{
+    if (zoom == 1.0)
+        return rect;
+    const int left = zoomed(rect.left(), zoom);
+    const int top = zoomed(rect.top(), zoom);
+    return QRect(left, top, zoomed(rect.left() + rect.width(), zoom) - left,
+                 zoomed(rect.top() + rect.height(), zoom) - top);
+}
+
+qreal programZoom()
+{
+    return g_programZoom;
+}
+
+void setProgramZoom(qreal zoom)
+{
+    g_programZoom = zoom;
+}
+
+void setStyleZoom(QWidget *widget, qreal zoom)
+{
+    widget->setProperty(kStyleZoomProperty, zoom == 1.0 ? QVariant() : QVariant(zoom));
+}
+
+qreal styleZoomOf(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        const QVariant mark = w->property(kStyleZoomProperty);
+        if (mark.isValid())
+            return mark.toReal();
+        if (w->isWindow())
+            break;
+    }
+    return 1.0;
+}
+
+void followProgramZoom(QWidget *window)
+{
+    const qreal zoom = programZoom();
+    if (zoom == 1.0)
+        return;
+    setStyleZoom(window, zoom);
+    window->setFont(zoomedFont(window->font(), zoom));
+}
+
+int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    // Some measures are asked for with the option alone, which names its control.
+    if (!widget && option)
+        widget = qobject_cast<const QWidget *>(option->styleObject);
+    const qreal zoom = styleZoomOf(widget);
+    return zoom == 1.0 ? value : qRound(value * zoom);
+}
+
+ContentZoom::ContentZoom(QWidget *root, const std::vector<QWidget *> &containers)
+    : root_(root), rootSize_(root->size())
+{
+    for (QWidget *container : containers) {
+        for (QWidget *widget : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (widget->isWindow())
+                continue;
+            // Frames drawn with lines of their own (the bevels) get thicker lines; frames the
+            // style draws follow its scaled measures.
+            const auto *frame = qobject_cast<const QFrame *>(widget);
+            const bool lined = frame && (frame->frameShape() == QFrame::Box || frame->frameShape() == QFrame::Panel
+                                         || frame->frameShape() == QFrame::WinPanel
+                                         || frame->frameShape() == QFrame::HLine
+                                         || frame->frameShape() == QFrame::VLine);
+            placed_.push_back({widget, widget->geometry(), widget->font(), lined ? frame->lineWidth() : 0});
+        }
+    }
+}
+
+void ContentZoom::setZoom(qreal zoom)
+{
+    if (!root_ || zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    setStyleZoom(root_, zoom);
+    root_->setFixedSize(zoomed(rootSize_.width(), zoom), zoomed(rootSize_.height(), zoom));
+    for (const Placed &p : placed_) {
+        QWidget *widget = p.widget;
+        if (!widget)
+            continue;
+        widget->setFont(zoomedFont(p.font, zoom));
+        if (auto *frame = qobject_cast<QFrame *>(widget); frame && p.lineWidth > 0)
+            frame->setLineWidth(std::max(1, zoomed(p.lineWidth, zoom)));
+        if (auto *label = qobject_cast<QLabel *>(widget); label && fitsText(label)) {
+            label->move(zoomed(p.geometry.topLeft().x(), zoom), zoomed(p.geometry.topLeft().y(), zoom));
+            fitToText(label);
+        } else {
+            widget->setGeometry(zoomed(p.geometry, zoom));
+        }
+        if (auto *zoomable = dynamic_cast<Zoomable *>(widget))
+            zoomable->setZoom(zoom);
+    }
+}
+
+}  // namespace vorneta
