@@ -231,7 +231,7 @@ protected:
         ASSERT_TRUE(copies_.isValid());
         for (int i = 0; i < 2; ++i) {
             ASSERT_TRUE(QDir(copies_.path()).mkpath(QString::number(i)));
-            for (const QString name : {QStringLiteral("vorneta.qhc"), QStringLiteral("vorneta.qch")}) {
+            for (const QString &name : {QStringLiteral("vorneta.qhc"), QStringLiteral("vorneta.qch")}) {
                 ASSERT_TRUE(QFile::copy(kDirs[i] + QLatin1Char('/') + name, copy(i, name)))
                     << (kDirs[i] + QLatin1Char('/') + name).toStdString() << " was not built";
             }
