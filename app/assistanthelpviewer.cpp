@@ -1,24 +1,27 @@
 #include "app/assistanthelpviewer.h"
 
-#include <QAtomicInteger>
+#include "help/keywords.h"  // made by the build from help/vorneta.qhp
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace vorneta {
 
 namespace {
 
-// The help file's namespace and virtual folder, as help/vorneta.qhp declares them.
-constexpr auto kHelpRoot = "qthelp://vorneta.pomoc/doc/";
-
-// How long the viewer gets to end on a terminate request before it is killed.
-constexpr int kTerminateWaitMs = 3000;
+// How long a viewer asked to end gets before it is made to. Assistant ends at once on the
+// request, so this is for a viewer that does not.
+constexpr int kEndGraceMs = 1000;
+// The most the program waits for a viewer still ending when it goes, before and after making
+// it end; the window never waits longer.
+constexpr int kEndWaitMs = 50;
 
 const QString kShowContents = QStringLiteral("show contents;expandToc -1");
 
@@ -32,40 +35,6 @@ QString sanitizedArgument(const QString &text)
     return result.trimmed();
 }
 
-// The results of one query on the SQLite file at path, opened read-only; nothing when the file
-// cannot be read as such.
-QList<QStringList> querySqlite(const QString &path, const QString &sql, const QString &argument)
-{
-    static QAtomicInteger<int> serial;
-    QList<QStringList> rows;
-    if (!QFileInfo(path).isFile() || !QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-        return rows;
-    const QString connection = QStringLiteral("vorneta-help-%1").arg(serial.fetchAndAddRelaxed(1));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.prepare(sql);
-            if (!argument.isNull())
-                query.addBindValue(argument);
-            if (query.exec()) {
-                const int columns = query.record().count();
-                while (query.next()) {
-                    QStringList row;
-                    for (int i = 0; i < columns; ++i)
-                        row << query.value(i).toString();
-                    rows << row;
-                }
-            }
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return rows;
-}
-
 }  // namespace
 
 AssistantHelpViewer::AssistantHelpViewer(QString program, QString collection)
@@ -76,6 +45,16 @@ AssistantHelpViewer::AssistantHelpViewer(QString program, QString collection)
 AssistantHelpViewer::~AssistantHelpViewer()
 {
     quit();
+    // The program is going: a viewer still ending is made to end now, with a short wait.
+    for (const QPointer<QProcess> &ending : ending_) {
+        if (!ending)
+            continue;
+        if (ending->state() != QProcess::NotRunning && !ending->waitForFinished(kEndWaitMs)) {
+            ending->kill();
+            ending->waitForFinished(kEndWaitMs);
+        }
+        delete ending.data();
+    }
 }
 
 QString AssistantHelpViewer::defaultProgram()
@@ -102,33 +81,22 @@ QString AssistantHelpViewer::findCollection()
 
 QString AssistantHelpViewer::startPage()
 {
-    return QLatin1String(kHelpRoot) + QStringLiteral("index.html");
+    return QString::fromUtf8(helpindex::root) + QStringLiteral("index.html");
 }
 
-QString AssistantHelpViewer::pageForKeyword(const QString &collection, const QString &keyword)
+QString AssistantHelpViewer::pageForKeyword(const QString &keyword)
 {
-    // A collection registers its help files by path, relative to itself; each help file holds
-    // the index (keyword, file, anchor) of its pages.
-    const QDir collectionDir = QFileInfo(collection).absoluteDir();
-    QStringList pages;
-    const auto helpFiles = querySqlite(collection, QStringLiteral("SELECT FilePath FROM NamespaceTable"), {});
-    for (const QStringList &helpFile : helpFiles) {
-        const auto found = querySqlite(
-            collectionDir.absoluteFilePath(helpFile.value(0)),
-            QStringLiteral("SELECT n.Name, fo.Name, f.Name, i.Anchor FROM IndexTable i "
-                           "JOIN FileNameTable f ON f.FileId = i.FileId "
-                           "JOIN FolderTable fo ON fo.Id = f.FolderId "
-                           "JOIN NamespaceTable n ON n.Id = fo.NamespaceId WHERE i.Name = ?"),
-            keyword);
-        for (const QStringList &row : found) {
-            QString page = QStringLiteral("qthelp://%1/%2/%3").arg(row.value(0), row.value(1), row.value(2));
-            if (!row.value(3).isEmpty())
-                page += QLatin1Char('#') + row.value(3);
-            if (!pages.contains(page))
-                pages << page;
-        }
+    const QByteArray name = keyword.toUtf8();
+    QString page;
+    for (const helpindex::Keyword &entry : helpindex::keywords) {
+        if (name != entry.name)
+            continue;
+        const QString found = QString::fromUtf8(helpindex::root) + QString::fromUtf8(entry.ref);
+        if (!page.isEmpty() && page != found)
+            return {};  // more than one topic: Assistant's index lets the user choose
+        page = found;
     }
-    return pages.size() == 1 ? pages.first() : QString();
+    return page;
 }
 
 bool AssistantHelpViewer::isRunning() const
@@ -136,12 +104,21 @@ bool AssistantHelpViewer::isRunning() const
     return process_ && process_->state() != QProcess::NotRunning;
 }
 
-bool AssistantHelpViewer::startIfNeeded(const QStringList &startArguments)
+void AssistantHelpViewer::noticeEnd()
 {
-    if (isRunning())
-        return false;
-    process_.reset();
+    if (!process_)
+        return;
+    // Waiting no time at all only collects an end that has already happened.
+    if (process_->state() != QProcess::NotRunning)
+        process_->waitForFinished(0);
+    if (process_->state() == QProcess::NotRunning) {
+        process_.reset();
+        pending_.clear();
+    }
+}
 
+bool AssistantHelpViewer::start(const QStringList &startArguments)
+{
     const QFileInfo program(program_);
     if (program_.isEmpty() || !program.isFile() || !program.isExecutable())
         return false;
@@ -157,25 +134,45 @@ bool AssistantHelpViewer::startIfNeeded(const QStringList &startArguments)
     // Whatever the viewer says is its own business.
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    process->start();
-    if (!process->waitForStarted())
-        return false;
+    QProcess *started = process.get();
+    QObject::connect(started, &QProcess::started, started, [this, started] {
+        if (process_.get() == started)
+            deliver();
+    });
     process_ = std::move(process);
+    process_->start();  // in the background: started() says when it runs
+    if (process_->state() == QProcess::NotRunning) {
+        process_.reset();
+        return false;
+    }
     return true;
 }
 
-void AssistantHelpViewer::send(const QString &command)
+void AssistantHelpViewer::deliver()
 {
-    if (!isRunning())
+    if (!process_ || process_->state() != QProcess::Running)
         return;
     // Assistant reads one line at a time and runs the commands in it separated by ';'.
-    process_->write((command + QStringLiteral(";\n")).toLocal8Bit());
+    for (const QString &command : std::exchange(pending_, {}))
+        process_->write((command + QStringLiteral(";\n")).toLocal8Bit());
+}
+
+void AssistantHelpViewer::request(const QString &command, const QStringList &startArguments)
+{
+    noticeEnd();
+    if (!process_) {
+        if (!start(startArguments))
+            return;
+        if (!startArguments.isEmpty())
+            return;
+    }
+    pending_ << command;
+    deliver();
 }
 
 void AssistantHelpViewer::showContents()
 {
-    startIfNeeded();
-    send(kShowContents);
+    request(kShowContents);
 }
 
 void AssistantHelpViewer::showKeyword(const QString &keyword)
@@ -185,39 +182,39 @@ void AssistantHelpViewer::showKeyword(const QString &keyword)
         showContents();
         return;
     }
-    if (!isRunning()) {
-        const QString page = pageForKeyword(collection_, argument);
-        if (!page.isEmpty()) {
-            startIfNeeded({QStringLiteral("-showUrl"), page});
-            return;
-        }
-        startIfNeeded();
-    }
-    send(QStringLiteral("activateKeyword ") + argument);
+    const QString page = pageForKeyword(argument);
+    request(QStringLiteral("activateKeyword ") + argument,
+            page.isEmpty() ? QStringList() : QStringList{QStringLiteral("-showUrl"), page});
 }
 
 void AssistantHelpViewer::showContext(int)
 {
     // The help file has one context topic: the start page, context 0. Any other number finds
     // nothing better than it.
-    if (startIfNeeded({QStringLiteral("-showUrl"), startPage()}))
-        return;
-    send(QStringLiteral("setSource ") + startPage());
+    request(QStringLiteral("setSource ") + startPage(), {QStringLiteral("-showUrl"), startPage()});
 }
 
 void AssistantHelpViewer::quit()
 {
+    // Only the viewer open now is asked: "Koniec" and the shutdown both quit.
     if (!process_)
         return;
-    // Assistant ignores the end of its input, so it is asked to end and then made to.
-    if (process_->state() != QProcess::NotRunning) {
-        process_->terminate();
-        if (!process_->waitForFinished(kTerminateWaitMs)) {
-            process_->kill();
-            process_->waitForFinished(kTerminateWaitMs);
-        }
+    pending_.clear();
+    QProcess *ending = process_.release();
+    if (ending->state() == QProcess::NotRunning) {
+        delete ending;
+        return;
     }
-    process_.reset();
+    // Assistant ignores the end of its input, so it is asked to end, and made to if it has not
+    // after a while. It goes away by itself once it has ended.
+    QObject::connect(ending, &QProcess::stateChanged, ending, [ending](QProcess::ProcessState state) {
+        if (state == QProcess::NotRunning)
+            ending->deleteLater();
+    });
+    QTimer::singleShot(kEndGraceMs, ending, [ending] { ending->kill(); });
+    ending->terminate();
+    std::erase_if(ending_, [](const QPointer<QProcess> &p) { return p.isNull(); });
+    ending_.emplace_back(ending);
 }
 
 }  // namespace vorneta

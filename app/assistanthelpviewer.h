@@ -2,10 +2,12 @@
 
 #include "app/helpviewer.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QProcess;
 
@@ -13,13 +15,17 @@ namespace vorneta {
 
 // The help file shown by Qt Assistant, driven by remote-control commands on its standard input.
 //
-// The viewer process is started on the first request with the program's help collection and
-// is started again on a later request if it has ended in between (the user closed it, or it
-// died). A request that starts the viewer names its page on the command line where it can: a
-// page asked for by remote control while Assistant is still starting may be replaced by the
-// page Assistant opens at start. The page of a keyword is therefore looked up in the help file
-// itself; a keyword with no single page is left to Assistant's index. A viewer that is not installed, a collection that is missing or a viewer that fails
-// is nobody's business: the request is dropped without a word and nothing else changes.
+// Nothing here waits for the viewer. It is started in the background on the first request,
+// with the program's help collection, and the requests made until it runs are told it then, in
+// order. A viewer that has ended in between (the user closed it, or it died) is noticed by the
+// next request, which starts it again and goes to the new one. A request that starts the viewer
+// names its page on the command line where it can, since Assistant replaces a page asked for
+// while it is still starting with its start page: the page of a keyword comes from the help's
+// keyword index, which the build makes from the help project (help/keywords.cmake); a keyword
+// with no single page is left to Assistant's index. Quit asks the viewer to end, once, and goes
+// on; a viewer still there a little later is made to end, and so is one still ending when this
+// object goes. A viewer that is not installed, a collection that is missing or a viewer that
+// fails is nobody's business: the request is dropped without a word and nothing else changes.
 class AssistantHelpViewer final : public HelpViewer
 {
 public:
@@ -35,7 +41,7 @@ public:
     void showContext(int context) override;
     void quit() override;
 
-    // Whether a viewer process is running now.
+    // Whether a viewer process is starting or running now; one asked to end is not counted.
     bool isRunning() const;
 
     // Qt Assistant in Qt's own binary folder.
@@ -46,19 +52,25 @@ public:
     static QString findCollection();
     // The start page, the topic of context number 0.
     static QString startPage();
-    // The one page that the index of the collection's help files gives for keyword, as a
-    // qthelp URL; empty when there is none, or more than one, or the collection cannot be read.
-    static QString pageForKeyword(const QString &collection, const QString &keyword);
+    // The one page that the help's keyword index gives for keyword, as a qthelp URL; empty when
+    // there is none, or more than one.
+    static QString pageForKeyword(const QString &keyword);
 
 private:
-    // Starts the viewer unless it is running; startArguments are added when it starts now.
-    // Returns whether it was started now; running() tells whether it runs at all.
-    bool startIfNeeded(const QStringList &startArguments = {});
-    void send(const QString &command);
+    // Tells the viewer command, starting it first when it is not running; a viewer started
+    // now gets startArguments instead when there are any (the same request on its command line).
+    void request(const QString &command, const QStringList &startArguments = {});
+    // Lets go of a viewer that has ended, even before the event loop has reported it.
+    void noticeEnd();
+    bool start(const QStringList &startArguments);
+    // Writes the waiting commands once the viewer runs.
+    void deliver();
 
     QString program_;
     QString collection_;
-    std::unique_ptr<QProcess> process_;
+    std::unique_ptr<QProcess> process_;        // the viewer, starting or running
+    QStringList pending_;                      // commands waiting for it to run
+    std::vector<QPointer<QProcess>> ending_;  // viewers asked to end that may not have yet
 };
 
 }  // namespace vorneta

@@ -9,13 +9,13 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/vorneta.desktop DESTINATION share/applic
 
 # The icon tool draws the program icon at a given size, with the same code as the program's
 # window icon, on Qt's offscreen platform while the project builds.
-if(EXISTS ${CMAKE_SOURCE_DIR}/app/pictures.h)
-  add_executable(vorneta_makeicons ${CMAKE_SOURCE_DIR}/tools/makeicons.cpp)
+if(EXISTS ${PROJECT_SOURCE_DIR}/app/pictures.h)
+  add_executable(vorneta_makeicons ${PROJECT_SOURCE_DIR}/tools/makeicons.cpp)
   target_link_libraries(vorneta_makeicons PRIVATE vorneta_ui)
 
   set(icon_files)
   foreach(size IN ITEMS 16 32 48 64 128 256)
-    set(icon_dir ${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps)
+    set(icon_dir ${PROJECT_BINARY_DIR}/icons/hicolor/${size}x${size}/apps)
     add_custom_command(OUTPUT ${icon_dir}/vorneta.png
       COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}
       COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
@@ -47,9 +47,8 @@ set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# What the program needs at run time: the C++ run time and Qt (its SQL module reads the help
-# file's index), Qt's X11 platform plugin, Qt's Polish texts, Qt Assistant with the SQLite driver
-# that help collections need, and the fonts.
+# What the program needs at run time: the C++ run time and Qt, Qt's X11 platform plugin, Qt's
+# Polish texts, Qt Assistant with the SQLite driver that help collections need, and the fonts.
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   "libc6"
   "libstdc++6"
@@ -57,7 +56,6 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   "libqt6core6 (>= 6.4)"
   "libqt6gui6 (>= 6.4)"
   "libqt6widgets6 (>= 6.4)"
-  "libqt6sql6 (>= 6.4)"
   "qt6-qpa-plugins"
   "qt6-translations-l10n"
   "assistant-qt6"

@@ -7,7 +7,8 @@
 #  5. the program with its help but without the viewer: F1 and "Pomoc" open nothing, and the
 #     program goes on and ends normally.
 # Assistant keeps its per-user copy of the collection under a temporary home; the page it showed
-# last is read back from that copy once Assistant has been closed as a user closes it.
+# last is read back from that copy once Assistant has been closed as a user closes it. Each step
+# waits for what it expects (a window shown or gone, a process started or ended) up to a deadline.
 # Usage: bash help.sh <path-to-vorneta>. Screenshots stay in $VORNETA_E2E_SHOTS (or a temporary
 # folder, named on failure).
 set -euo pipefail
@@ -32,39 +33,58 @@ fail() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   exit 1
 }
-main_window() { visible '^Vorneta 1\.9$'; }
 # The help viewer the program started: its child process Assistant.
 viewer() { pgrep -P "$pid" -x assistant 2>/dev/null | head -1; }
 viewer_window() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1; }
-focus() { xdotool windowfocus --sync "$1"; sleep 0.3; }
+focus() { xdotool windowfocus --sync "$1"; }
 start_program() {
   "$1" >"$work/program.log" 2>&1 &
   pid=$!
-  wait_until '[ -n "$(main_window)" ]' 20 || fail "no main window 'Vorneta 1.9'"
-  window=$(main_window)
-  sleep 1
+  window=$(wait_window '^Vorneta 1\.9$' 20) || fail "no main window 'Vorneta 1.9'"
+  wait_until '[ -z "$(visible "^Vorneta$")" ]' 10 || fail "the splash screen stayed with the main window"
 }
 # Ends the program with "Menu" > "Koniec" and expects status 0.
 koniec() {
   focus "$window"
-  xdotool key alt+m
-  sleep 0.5
-  xdotool key k
+  xdotool key alt+m k
   wait_until '! kill -0 "$pid" 2>/dev/null' 15 || fail "the program did not end on Koniec"
   local status=0
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
+# Opens "Pomoc" > "O programie" and closes it again. The program takes its keys in order, so
+# once the box has been shown, whatever the keys before it started has been started.
+keys_handled() {
+  focus "$window"
+  xdotool key alt+p o
+  local box
+  box=$(wait_window '^O programie$' 10) || fail "the about box did not open"
+  focus "$box"
+  xdotool key Return
+  wait_gone "$box" 10 || fail "the about box did not close"
+}
+# The windows shown other than the main window.
+other_windows() {
+  xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r w; do
+    xdotool getwindowname "$w"; done | grep -v '^Vorneta 1\.9$' || true
+}
+# F1 on TrackBar1 (the keyboard focus starts on the tab strip; Tab takes it to the slider),
+# then "Pomoc" > "Pomoc".
+ask_for_help() {
+  focus "$window"
+  xdotool key Tab F1
+  focus "$window"
+  xdotool key alt+p p
+}
 
 collection=$(readlink -f "$(dirname "$program")/help/vorneta.qhc")
 [ -f "$collection" ] || fail "the build made no help collection beside the program"
 
-# 1. F1 on TrackBar1: the keyboard focus starts on the tab strip; Tab takes it to the slider.
+# 1. F1 on TrackBar1 opens the help on its page: the keyboard focus starts on the tab strip; Tab
+#    takes it to the slider.
 start_program "$program"
 focus "$window"
-xdotool key Tab
-sleep 0.3
-xdotool key F1
+xdotool key Tab F1
 wait_until '[ -n "$(viewer)" ]' 10 || fail "F1 started no help viewer"
 first=$(viewer)
 args=$(tr '\0' ' ' < "/proc/$first/cmdline")
@@ -73,7 +93,6 @@ case "$args" in
   *) fail "the viewer was started as: $args" ;;
 esac
 wait_until '[ -n "$(viewer_window "$first")" ]' 20 || fail "the help window did not appear"
-sleep 3
 kill -0 "$first" 2>/dev/null || fail "the help viewer died after F1"
 shot 1-f1-prawo-ohma
 # The user closes the help window (Ctrl+Q), and Assistant notes the page it showed.
@@ -91,14 +110,11 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended with its help window"
 
 # 2. "Pomoc" > "Pomoc" starts the viewer again, with its contents.
 focus "$window"
-xdotool key alt+p
-sleep 0.5
-xdotool key p
+xdotool key alt+p p
 wait_until '[ -n "$(viewer)" ]' 10 || fail "Pomoc started no help viewer"
 second=$(viewer)
 [ "$second" != "$first" ] || fail "the closed viewer was not started again"
 wait_until '[ -n "$(viewer_window "$second")" ]' 20 || fail "the help window did not appear on Pomoc"
-sleep 2
 kill -0 "$second" 2>/dev/null || fail "the help viewer died after Pomoc"
 shot 2-pomoc
 
@@ -111,19 +127,10 @@ shot 3-koniec
 mkdir -p "$work/alone"
 cp "$program" "$work/alone/vorneta"
 start_program "$work/alone/vorneta"
-focus "$window"
-xdotool key Tab
-sleep 0.3
-xdotool key F1
-sleep 2
-focus "$window"
-xdotool key alt+p
-sleep 0.5
-xdotool key p
-sleep 3
+ask_for_help
+keys_handled
 [ -z "$(viewer)" ] || fail "a help viewer started without a help collection"
-visible=$(xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r w; do
-  xdotool getwindowname "$w"; done | grep -v '^Vorneta 1\.9$' || true)
+visible=$(other_windows)
 [ -z "$visible" ] || fail "windows appeared without a help collection: $visible"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after a help request without help"
 shot 4-bez-pomocy
@@ -147,19 +154,10 @@ cp "$(dirname "$program")"/help/install/vorneta.qhc "$(dirname "$program")"/help
   echo "Binaries=$work/noviewer/no-assistant-here"
 } >"$work/noviewer/bin/qt.conf"
 start_program "$work/noviewer/bin/vorneta"
-focus "$window"
-xdotool key Tab
-sleep 0.3
-xdotool key F1
-sleep 2
-focus "$window"
-xdotool key alt+p
-sleep 0.5
-xdotool key p
-sleep 3
+ask_for_help
+keys_handled
 [ -z "$(pgrep -P "$pid" 2>/dev/null)" ] || fail "a process started without a help viewer"
-visible=$(xdotool search --onlyvisible --name '.' 2>/dev/null | while read -r w; do
-  xdotool getwindowname "$w"; done | grep -v '^Vorneta 1\.9$' || true)
+visible=$(other_windows)
 [ -z "$visible" ] || fail "windows appeared without a help viewer: $visible"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after a help request without a viewer"
 shot 5-bez-przegladarki

@@ -7,16 +7,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEngineCore>
+#include <QHelpLink>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -217,105 +219,101 @@ TEST(HelpSources, TheStartPageLeadsToEveryTabsPageAndEachTabPageBackToIt)
     }
 }
 
-// The built files: SQLite databases written by qhelpgenerator.
+// The built files, read with Qt's help engine from copies in a folder of their own: each
+// collection with the help file beside it, as they are installed.
 class HelpCollection : public ::testing::Test
 {
 protected:
-    static QSqlDatabase open(const QString &path, const QString &connection)
+    static const inline QString kDirs[] = {kBuildDir, kBuildDir + QStringLiteral("/install")};
+
+    void SetUp() override
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString() << " was not built";
-        EXPECT_TRUE(db.open()) << path.toStdString();
-        return db;
+        ASSERT_TRUE(copies_.isValid());
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(QDir(copies_.path()).mkpath(QString::number(i)));
+            for (const QString &name : {QStringLiteral("vorneta.qhc"), QStringLiteral("vorneta.qch")}) {
+                ASSERT_TRUE(QFile::copy(kDirs[i] + QLatin1Char('/') + name, copy(i, name)))
+                    << (kDirs[i] + QLatin1Char('/') + name).toStdString() << " was not built";
+            }
+        }
     }
 
-    static QString setting(QSqlDatabase &db, const QString &key)
+    QString copy(int i, const QString &name) const
     {
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("SELECT Value FROM SettingsTable WHERE Key = ?"));
-        query.addBindValue(key);
-        if (!query.exec() || !query.next())
-            return {};
-        return query.value(0).toString();
+        return copies_.filePath(QString::number(i) + QLatin1Char('/') + name);
     }
+
+    // The help engine on collection i, read only.
+    std::unique_ptr<QHelpEngineCore> engine(int i) const
+    {
+        auto engine = std::make_unique<QHelpEngineCore>(copy(i, QStringLiteral("vorneta.qhc")));
+        engine->setReadOnly(true);
+        EXPECT_TRUE(engine->setupData()) << engine->error().toStdString();
+        return engine;
+    }
+
+    QTemporaryDir copies_;
 };
 
 TEST_F(HelpCollection, EveryRequiredKeywordResolvesToAPageWithContent)
 {
-    {
-        QSqlDatabase qch = open(kBuildDir + QStringLiteral("/vorneta.qch"), QStringLiteral("qch"));
-        for (const auto &[name, page] : kRequiredKeywords) {
-            QSqlQuery query(qch);
-            query.prepare(QStringLiteral(
-                "SELECT f.Name, length(d.Data) FROM IndexTable i "
-                "JOIN FileNameTable f ON f.FileId = i.FileId "
-                "JOIN FileDataTable d ON d.Id = f.FileId WHERE i.Name = ?"));
-            query.addBindValue(name);
-            ASSERT_TRUE(query.exec());
-            ASSERT_TRUE(query.next()) << "keyword " << name.toStdString() << " is not in the index";
-            EXPECT_EQ(query.value(0).toString(), page) << name.toStdString();
-            EXPECT_GT(query.value(1).toInt(), 100) << name.toStdString();
-            EXPECT_FALSE(query.next()) << "keyword " << name.toStdString() << " has two topics";
-        }
-        // The start page, the topic of context 0 and the viewer's home.
-        QSqlQuery start(qch);
-        ASSERT_TRUE(start.exec(QStringLiteral(
-            "SELECT n.Name, fo.Name FROM FileNameTable f JOIN FolderTable fo ON fo.Id = f.FolderId "
-            "JOIN NamespaceTable n ON n.Id = fo.NamespaceId WHERE f.Name = 'index.html'")));
-        ASSERT_TRUE(start.next());
-        EXPECT_EQ(QStringLiteral("qthelp://%1/%2/index.html")
-                      .arg(start.value(0).toString(), start.value(1).toString()),
-                  vorneta::AssistantHelpViewer::startPage());
+    const auto help = engine(0);
+    for (const auto &[name, page] : kRequiredKeywords) {
+        const QList<QHelpLink> topics = help->documentsForKeyword(name);
+        ASSERT_FALSE(topics.isEmpty()) << "keyword " << name.toStdString() << " is not in the index";
+        EXPECT_EQ(topics.size(), 1) << "keyword " << name.toStdString() << " has more than one topic";
+        EXPECT_EQ(topics.first().url.fileName(), page) << name.toStdString();
+        EXPECT_GT(help->fileData(topics.first().url.adjusted(QUrl::RemoveFragment)).size(), 100)
+            << name.toStdString();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("qch"));
+    // The start page, the topic of context 0 and the viewer's home.
+    EXPECT_GT(help->fileData(QUrl(vorneta::AssistantHelpViewer::startPage())).size(), 100);
+    EXPECT_EQ(help->registeredDocumentations(), QStringList{QUrl(vorneta::AssistantHelpViewer::startPage()).host()});
 }
 
-TEST_F(HelpCollection, TheViewerFindsThePageOfEachKeywordInTheCollection)
+TEST_F(HelpCollection, TheViewersKeywordIndexGivesThePageTheCollectionsIndexGivesForEveryKeyword)
 {
-    for (const QString &dir : {kBuildDir, kBuildDir + QStringLiteral("/install")}) {
-        const QString collection = dir + QStringLiteral("/vorneta.qhc");
-        EXPECT_EQ(vorneta::AssistantHelpViewer::pageForKeyword(collection, QStringLiteral("1")),
-                  vorneta::AssistantHelpViewer::startPage());
-        EXPECT_EQ(vorneta::AssistantHelpViewer::pageForKeyword(collection, QStringLiteral("gdgdgdg")),
-                  QStringLiteral("qthelp://vorneta.pomoc/doc/prawo-ohma.html#regulacja-pradu"));
-        for (const auto &[name, page] : kRequiredKeywords) {
-            const QUrl url(vorneta::AssistantHelpViewer::pageForKeyword(collection, name));
-            EXPECT_EQ(url.path(), QStringLiteral("/doc/") + page) << name.toStdString();
-        }
-        EXPECT_EQ(vorneta::AssistantHelpViewer::pageForKeyword(collection, QStringLiteral("nieznane")), QString());
+    EXPECT_EQ(vorneta::AssistantHelpViewer::pageForKeyword(QStringLiteral("1")),
+              vorneta::AssistantHelpViewer::startPage());
+    EXPECT_EQ(vorneta::AssistantHelpViewer::pageForKeyword(QStringLiteral("gdgdgdg")),
+              QStringLiteral("qthelp://vorneta.pomoc/doc/prawo-ohma.html#regulacja-pradu"));
+    for (const auto &[name, page] : kRequiredKeywords) {
+        const QUrl url(vorneta::AssistantHelpViewer::pageForKeyword(name));
+        EXPECT_EQ(url.path(), QStringLiteral("/doc/") + page) << name.toStdString();
     }
-    EXPECT_EQ(vorneta::AssistantHelpViewer::pageForKeyword(kBuildDir + QStringLiteral("/brak.qhc"),
-                                                           QStringLiteral("1")),
-              QString());
-    EXPECT_FALSE(QFileInfo::exists(kBuildDir + QStringLiteral("/brak.qhc")));
-    // Not a collection at all.
-    EXPECT_EQ(vorneta::AssistantHelpViewer::pageForKeyword(kSourceDir + QStringLiteral("/index.html"),
-                                                           QStringLiteral("1")),
-              QString());
+    EXPECT_EQ(vorneta::AssistantHelpViewer::pageForKeyword(QStringLiteral("nieznane")), QString());
+    EXPECT_EQ(vorneta::AssistantHelpViewer::pageForKeyword(QStringLiteral("GDGDGDG")), QString());
+
+    // Every keyword of the project, in both collections; the index is made from the project
+    // by the build, the collections by Qt's help generator.
+    const Project project = readProject();
+    ASSERT_FALSE(project.keywords.empty());
+    for (int i = 0; i < 2; ++i) {
+        const auto help = engine(i);
+        for (const auto &[name, ref] : project.keywords) {
+            const QList<QHelpLink> topics = help->documentsForKeyword(name);
+            ASSERT_EQ(topics.size(), 1) << name.toStdString();
+            EXPECT_EQ(vorneta::AssistantHelpViewer::pageForKeyword(name), topics.first().url.toString())
+                << name.toStdString();
+            EXPECT_EQ(topics.first().url.toString(),
+                      QStringLiteral("qthelp://%1/%2/%3").arg(project.helpNamespace, project.virtualFolder, ref));
+        }
+    }
 }
 
-TEST_F(HelpCollection, BothCollectionsRegisterTheHelpFileWithTheirOwnCacheFolders)
+TEST_F(HelpCollection, BothCollectionsRegisterTheHelpFileBesideThemWithTheirOwnCacheFolders)
 {
     QString caches[2];
-    const QString dirs[2] = {kBuildDir, kBuildDir + QStringLiteral("/install")};
     for (int i = 0; i < 2; ++i) {
-        const QString connection = QStringLiteral("qhc%1").arg(i);
-        {
-            QSqlDatabase qhc = open(dirs[i] + QStringLiteral("/vorneta.qhc"), connection);
-            QSqlQuery query(qhc);
-            ASSERT_TRUE(query.exec(QStringLiteral("SELECT Name, FilePath FROM NamespaceTable")));
-            ASSERT_TRUE(query.next());
-            EXPECT_EQ(query.value(0).toString(), QStringLiteral("vorneta.pomoc"));
-            // Registered beside the collection, so that the two can be installed together.
-            EXPECT_EQ(query.value(1).toString(), QStringLiteral("vorneta.qch"));
-            EXPECT_TRUE(QFileInfo(dirs[i] + QStringLiteral("/vorneta.qch")).isFile());
-            EXPECT_EQ(setting(qhc, QStringLiteral("defaultHomepage")),
-                      vorneta::AssistantHelpViewer::startPage());
-            caches[i] = setting(qhc, QStringLiteral("CacheDirectory"));
-        }
-        QSqlDatabase::removeDatabase(connection);
+        const auto help = engine(i);
+        EXPECT_EQ(help->registeredDocumentations(), QStringList{QStringLiteral("vorneta.pomoc")});
+        // Registered by a path relative to the collection: the copy finds the copy beside it,
+        // so that the two can be installed together anywhere.
+        EXPECT_EQ(QFileInfo(help->documentationFileName(QStringLiteral("vorneta.pomoc"))).canonicalFilePath(),
+                  QFileInfo(copy(i, QStringLiteral("vorneta.qch"))).canonicalFilePath());
+        EXPECT_EQ(help->customValue(QStringLiteral("defaultHomepage")).toString(),
+                  vorneta::AssistantHelpViewer::startPage());
+        caches[i] = help->customValue(QStringLiteral("CacheDirectory")).toString();
     }
     EXPECT_FALSE(caches[0].isEmpty());
     EXPECT_NE(caches[0], caches[1]);

@@ -1,6 +1,7 @@
 // The help viewer behind the help layer: Qt Assistant, started on the first request and driven
-// through its standard input. A stand-in script records how it is started and what it is told;
-// the real Assistant, where installed, must start, take the commands and end on quit.
+// through its standard input. Stand-in scripts record how they are started, what they are told
+// and which end requests they get; the real Assistant, where installed, must start, take the
+// commands and end on quit.
 
 #include "app/assistanthelpviewer.h"
 
@@ -11,11 +12,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <signal.h>
 
 using vorneta::AssistantHelpViewer;
 
@@ -32,12 +36,35 @@ bool waitFor(const std::function<bool()> &condition, int ms = 5000)
     return true;
 }
 
+// The same without running the event loop: the program has not yet heard of what happens.
+bool waitOutsideTheEventLoop(const std::function<bool()> &condition, int ms = 5000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
 QStringList linesOf(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Whether the process pid is still there and has not ended (an ended one may wait to be reaped).
+bool alive(const QString &pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const qsizetype name = text.lastIndexOf(')');
+    return name >= 0 && text.mid(name + 2, 1) != "Z";
 }
 
 class AssistantViewer : public ::testing::Test
@@ -49,9 +76,14 @@ protected:
         collection_ = dir_.filePath(QStringLiteral("vorneta.qhc"));
         QFile collection(collection_);
         ASSERT_TRUE(collection.open(QIODevice::WriteOnly));
-        // Like Assistant, the stand-ins read commands until they are ended; "dying" reads one.
-        writeScript(QStringLiteral("viewer"), "exec cat >> \"$dir/commands\"\n");
+        // Like Assistant, the stand-ins read commands until they are ended; "dying" reads one,
+        // and "stubborn" notes each request to end and goes on.
+        writeScript(QStringLiteral("viewer"), "echo $$ >> \"$dir/pids\"\nexec cat >> \"$dir/commands\"\n");
         writeScript(QStringLiteral("dying"), "head -n 1 >> \"$dir/commands\"\nexit 0\n");
+        writeScript(QStringLiteral("stubborn"),
+                    "trap 'echo TERM >> \"$dir/signals\"' TERM\n"
+                    "echo $$ >> \"$dir/pids\"\n"
+                    "while :; do sleep 0.05; done\n");
     }
 
     void writeScript(const QString &name, const char *body)
@@ -67,32 +99,45 @@ protected:
     QString program(const QString &name = QStringLiteral("viewer")) const { return dir_.filePath(name); }
     QStringList starts() const { return linesOf(dir_.filePath(QStringLiteral("starts"))); }
     QStringList commands() const { return linesOf(dir_.filePath(QStringLiteral("commands"))); }
+    QStringList pids() const { return linesOf(dir_.filePath(QStringLiteral("pids"))); }
+    QStringList endRequests() const { return linesOf(dir_.filePath(QStringLiteral("signals"))); }
+    QString started() const
+    {
+        return QStringLiteral("-collectionFile ") + collection_ + QStringLiteral(" -enableRemoteControl");
+    }
 
     QTemporaryDir dir_;
     QString collection_;
 };
 
-TEST_F(AssistantViewer, StartsOnTheFirstRequestAndPassesEachRequestAsACommand)
+TEST_F(AssistantViewer, StartsOnTheFirstRequestAndPassesEachRequestInOrderOnceItRuns)
 {
     AssistantHelpViewer viewer(program(), collection_);
     EXPECT_FALSE(viewer.isRunning());
     EXPECT_TRUE(starts().isEmpty());
 
-    viewer.showKeyword(QStringLiteral("gdgdgdg"));
+    // The first request starts the viewer; it and the others wait for it to run.
     viewer.showContents();
+    EXPECT_TRUE(viewer.isRunning());
+    viewer.showKeyword(QStringLiteral("gdgdgdg"));
     viewer.showContext(0);
     viewer.showKeyword(QStringLiteral("1"));
     ASSERT_TRUE(waitFor([&] { return commands().size() == 4; })) << commands().join('|').toStdString();
 
     EXPECT_TRUE(viewer.isRunning());
-    EXPECT_EQ(starts(), QStringList{QStringLiteral("-collectionFile ") + collection_
-                                    + QStringLiteral(" -enableRemoteControl")});
+    EXPECT_EQ(starts(), QStringList{started()});
     EXPECT_EQ(commands(), (QStringList{
-                              QStringLiteral("activateKeyword gdgdgdg;"),
                               QStringLiteral("show contents;expandToc -1;"),
+                              QStringLiteral("activateKeyword gdgdgdg;"),
                               QStringLiteral("setSource qthelp://vorneta.pomoc/doc/index.html;"),
                               QStringLiteral("activateKeyword 1;"),
                           }));
+
+    // Once it runs, a request goes straight to it.
+    viewer.showKeyword(QStringLiteral("oczko"));
+    ASSERT_TRUE(waitFor([&] { return commands().size() == 5; }));
+    EXPECT_EQ(commands().last(), QStringLiteral("activateKeyword oczko;"));
+    EXPECT_EQ(starts().size(), 1);
 }
 
 TEST_F(AssistantViewer, AKeywordCannotEndItsCommandOrStartAnother)
@@ -136,10 +181,62 @@ TEST_F(AssistantViewer, AViewerThatEndedByItselfIsStartedAgainByTheNextRequest)
     ASSERT_TRUE(waitFor([&] { return !viewer.isRunning(); }));
     EXPECT_EQ(commands(), QStringList{QStringLiteral("show contents;expandToc -1;")});
 
-    viewer.showKeyword(QStringLiteral("oczko"));
+    viewer.showKeyword(QStringLiteral("nieznane słowo"));
     ASSERT_TRUE(waitFor([&] { return commands().size() == 2; }));
     EXPECT_EQ(starts().size(), 2);
-    EXPECT_EQ(commands().last(), QStringLiteral("activateKeyword oczko;"));
+    EXPECT_EQ(commands().last(), QStringLiteral("activateKeyword nieznane słowo;"));
+}
+
+TEST_F(AssistantViewer, AViewerClosedJustBeforeARequestIsNoticedAndTheRequestGoesToANewOne)
+{
+    AssistantHelpViewer viewer(program(), collection_);
+    viewer.showContents();
+    ASSERT_TRUE(waitFor([&] { return commands().size() == 1 && pids().size() == 1; }));
+
+    // The user closes the viewer and asks for help again before the program has heard of it.
+    const QString first = pids().first();
+    ASSERT_EQ(::kill(first.toInt(), SIGTERM), 0);
+    ASSERT_TRUE(waitOutsideTheEventLoop([&] { return !alive(first); }));
+    viewer.showContents();
+    viewer.showKeyword(QStringLiteral("nieznane słowo"));
+
+    ASSERT_TRUE(waitFor([&] { return commands().size() == 3; })) << commands().join('|').toStdString();
+    EXPECT_EQ(starts(), (QStringList{started(), started()}));
+    EXPECT_EQ(commands().mid(1), (QStringList{QStringLiteral("show contents;expandToc -1;"),
+                                              QStringLiteral("activateKeyword nieznane słowo;")}));
+    EXPECT_TRUE(viewer.isRunning());
+}
+
+TEST_F(AssistantViewer, QuitAsksTheViewerToEndOnceWithoutWaitingAndEndsOneThatStaysLater)
+{
+    AssistantHelpViewer viewer(program(QStringLiteral("stubborn")), collection_);
+    viewer.showContents();
+    ASSERT_TRUE(waitFor([&] { return pids().size() == 1; }));
+    const QString pid = pids().first();
+
+    viewer.quit();
+    EXPECT_FALSE(viewer.isRunning());
+    EXPECT_TRUE(alive(pid)) << "quit waited for the viewer to end";
+    ASSERT_TRUE(waitFor([&] { return endRequests().size() == 1; }));
+    viewer.quit();  // "Koniec" and the shutdown both quit: the viewer is asked once
+
+    ASSERT_TRUE(waitFor([&] { return !alive(pid); })) << "the viewer was left running";
+    EXPECT_EQ(endRequests(), QStringList{QStringLiteral("TERM")});
+    EXPECT_FALSE(viewer.isRunning());
+}
+
+TEST_F(AssistantViewer, AViewerStillEndingWhenTheProgramGoesIsEndedWithIt)
+{
+    QString pid;
+    {
+        AssistantHelpViewer viewer(program(QStringLiteral("stubborn")), collection_);
+        viewer.showContents();
+        ASSERT_TRUE(waitFor([&] { return pids().size() == 1; }));
+        pid = pids().first();
+        viewer.quit();
+        EXPECT_TRUE(alive(pid));
+    }
+    EXPECT_FALSE(alive(pid));
 }
 
 TEST_F(AssistantViewer, AMissingViewerOrCollectionChangesNothingAndShowsNothing)
@@ -190,17 +287,13 @@ QString builtCollection()
 
 TEST_F(AssistantViewer, AKeywordThatStartsTheViewerOpensItsPageFromTheCommandLine)
 {
-    const QString collection = builtCollection();
-    if (collection.isEmpty())
-        GTEST_SKIP() << "the built help collection is missing";
-    const QString started = QStringLiteral("-collectionFile ") + collection
-                            + QStringLiteral(" -enableRemoteControl");
-    AssistantHelpViewer viewer(program(), collection);
+    // The keyword index is the program's own: any collection will do.
+    AssistantHelpViewer viewer(program(), collection_);
 
     viewer.showKeyword(QStringLiteral("gdgdgdg"));
     ASSERT_TRUE(waitFor([&] { return starts().size() == 1; }));
     EXPECT_EQ(starts().last(),
-              started + QStringLiteral(" -showUrl qthelp://vorneta.pomoc/doc/prawo-ohma.html#regulacja-pradu"));
+              started() + QStringLiteral(" -showUrl qthelp://vorneta.pomoc/doc/prawo-ohma.html#regulacja-pradu"));
     viewer.showKeyword(QStringLiteral("1"));  // running: by remote control
     ASSERT_TRUE(waitFor([&] { return commands().size() == 1; }));
     EXPECT_EQ(commands().last(), QStringLiteral("activateKeyword 1;"));
@@ -209,7 +302,7 @@ TEST_F(AssistantViewer, AKeywordThatStartsTheViewerOpensItsPageFromTheCommandLin
     viewer.quit();
     viewer.showKeyword(QStringLiteral("nieznane słowo"));
     ASSERT_TRUE(waitFor([&] { return commands().size() == 2; }));
-    EXPECT_EQ(starts().last(), started);
+    EXPECT_EQ(starts().last(), started());
     EXPECT_EQ(commands().last(), QStringLiteral("activateKeyword nieznane słowo;"));
     EXPECT_EQ(starts().size(), 2);
 }
