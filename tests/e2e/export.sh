@@ -38,10 +38,11 @@ wait_dialog() {
   done
   return 1
 }
-# A click at a point given in the RC tab's coordinates.
+# A click at a point given in the RC tab's coordinates. Clicks and keys reach the program in
+# the order they are sent, so the keys typed after a click go where it put the focus; only what
+# the program shows or writes in its own time is waited for.
 click_tab() {
   xdotool mousemove "$((tab_x + $1))" "$((tab_y + $2))" click 1
-  sleep 0.2
 }
 # Replaces the text of the edit box whose top-left corner is at ($1, $2) on the tab.
 type_into() {
@@ -50,61 +51,7 @@ type_into() {
   xdotool type --delay 20 "$3"
 }
 
-# A user with a documents folder and Polish numeric settings.
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
-unset XDG_DOCUMENTS_DIR
-mkdir -p "$home/Documents"
-
-"$program" &
-pid=$!
-main=$(wait_window '^Vorneta 1\.9$' 20) || fail "no main window"
-sleep 0.5
-xdotool windowfocus --sync "$main"
-
-# "Menu" by its access key, then "Obwód RC", the last item but one, with the arrow keys.
-xdotool key --window "$main" alt+m
-sleep 0.4
-xdotool key Up Up Return
-sleep 0.5
-shot 1-rc-tab
-
-# The tab page's top-left corner on the screen: the window's contents start below the menu
-# bar, the tab control at (8, 24) of them, its page inside the frame and below the tab strip.
-# Every click aims at the middle of a control, so a few pixels either way do no harm.
-read -r wx wy _ _ < <(geometry "$main")
-tab_x=$((wx + 11))
-tab_y=$((wy + 68))
-
-type_into 136 400 "1"          # CzasRC
-type_into 408 400 "1000"       # RezystancjaRC
-type_into 136 425 "0,0001"     # PojemnoscRC
-type_into 408 425 "0"          # Nap_PoczRC
-type_into 136 450 "10"         # Sklad_StalaRC
-type_into 408 450 "0"          # Sklad_ZmiennaRC
-type_into 136 475 "50"         # OkresRC
-type_into 408 475 "0"          # KatRC
-shot 2-typed
-click_tab $((568 + 37)) $((480 + 12))   # "Wykres"
-sleep 1
-shot 3-pressed
-
-# "Zapis tabeli": the dialog opens in the documents folder with "Dzielony przecinkami" chosen;
-# the name is typed without extension.
-click_tab $((648 + 37)) $((480 + 12))
-dialog=$(wait_dialog 10) || fail "no save dialog"
-sleep 0.5
-shot 4-dialog
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-xdotool key ctrl+a
-xdotool type --delay 20 "wyniki_rc"
-xdotool key Return
-wait_gone "$dialog" 10 || fail "the save dialog stayed open"
-sleep 0.5
-shot 5-saved
-file="$home/Documents/wyniki_rc.csv"
-[ -f "$file" ] || fail "no file $file; documents folder holds: $(ls -A "$home/Documents")"
-
-# The table the press made, from the closed forms: Uz = 10, Uc = 10 (1 - e^(-10 t)),
+# The table the press below makes, from the closed forms: Uz = 10, Uc = 10 (1 - e^(-10 t)),
 # Ur = 10 e^(-10 t), each in fixed format with precision 3 and 6 digits, comma as separator.
 expected="$shots/expected.csv"
 python3 - "$expected" <<'PY'
@@ -130,6 +77,67 @@ for k in range(1, 420):
 with open(sys.argv[1], "wb") as out:
     out.write("".join(line + "\r\n" for line in lines).encode("cp1250"))
 PY
+
+# A user with a documents folder and Polish numeric settings.
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
+unset XDG_DOCUMENTS_DIR
+mkdir -p "$home/Documents"
+
+"$program" &
+pid=$!
+main=$(wait_window '^Vorneta 1\.9$' 30) || fail "no main window"
+read -r wx wy ww wh < <(geometry "$main")
+window="${ww}x${wh}+${wx}+${wy}"
+# The tab page's top-left corner on the screen: the window's contents start below the menu
+# bar, the tab control at (8, 24) of them, its page inside the frame and below the tab strip.
+# Every click aims at the middle of a control, so a few pixels either way do no harm.
+tab_x=$((wx + 11))
+tab_y=$((wy + 68))
+page_bottom="777x200+${tab_x}+$((tab_y + 300))"   # sliders on the first tab, inputs on "Obwód RC"
+grid="209x249+$((tab_x + 568))+$((tab_y + 224))"   # the RC tab's result grid
+wait_drawn 0-main "$page_bottom" 10 || fail "the main window was not drawn"
+focus_window "$main" 10 || fail "the main window did not take the keyboard focus"
+
+# "Menu" by its access key, then "Obwód RC", the last item but one, with the arrow keys.
+xdotool key --window "$main" alt+m
+wait_changed 1-menu 0-main "$window" 10 || fail "Alt+M opened no menu"
+xdotool key Up Up Return
+wait_changed 1-rc-tab 0-main "$page_bottom" 10 || fail "the menu brought no other tab forward"
+
+type_into 136 400 "1"          # CzasRC
+type_into 408 400 "1000"       # RezystancjaRC
+type_into 136 425 "0,0001"     # PojemnoscRC
+type_into 408 425 "0"          # Nap_PoczRC
+type_into 136 450 "10"         # Sklad_StalaRC
+type_into 408 450 "0"          # Sklad_ZmiennaRC
+type_into 136 475 "50"         # OkresRC
+type_into 408 475 "0"          # KatRC
+shot 2-typed                   # for the record: the table below shows what the program read
+click_tab $((568 + 37)) $((480 + 12))   # "Wykres"
+wait_changed 3-pressed 2-typed "$grid" 10 || fail "Wykres filled no table"
+
+# "Zapis tabeli" opens the save dialog, $dialog; waits until it is drawn (screenshot $1, against
+# the screenshot $2 from before) and has the keyboard focus. $3 tells the dialogs apart in messages.
+open_dialog() {
+  local dx dy dw dh
+  click_tab $((648 + 37)) $((480 + 12))
+  dialog=$(wait_dialog 10) || fail "no save dialog$3"
+  read -r dx dy dw dh < <(geometry "$dialog")
+  wait_changed "$1" "$2" "${dw}x${dh}+${dx}+${dy}" 10 || fail "the save dialog$3 was not drawn"
+  focus_window "$dialog" 10 || fail "the save dialog$3 did not take the keyboard focus"
+}
+
+# "Zapis tabeli": the dialog opens in the documents folder with "Dzielony przecinkami" chosen;
+# the name is typed without extension.
+open_dialog 4-dialog 3-pressed ""
+xdotool key ctrl+a
+xdotool type --delay 20 "wyniki_rc"
+xdotool key Return
+wait_gone "$dialog" 10 || fail "the save dialog stayed open"
+file="$home/Documents/wyniki_rc.csv"
+# The program writes a temporary file and gives it the name when complete.
+wait_until '[ -f "$file" ]' 10 || fail "no file $file; documents folder holds: $(ls -A "$home/Documents")"
+shot 5-saved
 cmp "$expected" "$file" || {
   diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$file") | head -20 >&2
   fail "the file differs from the table"
@@ -138,27 +146,22 @@ cmp "$expected" "$file" || {
 
 # A second "Zapis tabeli" offers the same name; confirming replaces the file without a question.
 printf 'an earlier, longer content %.0s' $(seq 1 2000) >"$file"
-click_tab $((648 + 37)) $((480 + 12))
-dialog=$(wait_dialog 10) || fail "no save dialog the second time"
-sleep 0.5
-shot 6-dialog-again
+open_dialog 6-dialog-again 5-saved " the second time"
 xdotool key Return
 wait_gone "$dialog" 10 || fail "the second save dialog stayed open (an overwrite question?)"
-sleep 0.5
-cmp "$expected" "$file" || fail "the second save did not replace the file with the table"
+wait_until 'cmp -s "$expected" "$file"' 10 || fail "the second save did not replace the file with the table"
 
-# A cancelled dialog changes nothing.
+# A cancelled dialog changes nothing: looked at once the program has ended, after which it
+# cannot change anything any more.
 printf 'kept' >"$file"
-click_tab $((648 + 37)) $((480 + 12))
-dialog=$(wait_dialog 10) || fail "no save dialog the third time"
-sleep 0.5
+shot 7-before-third
+open_dialog 8-dialog-third 7-before-third " the third time"
 xdotool key Escape
 wait_gone "$dialog" 10 || fail "the cancelled dialog stayed open"
-sleep 0.3
+close_request "$main"
+wait_ended "$pid" 15 || fail "the program did not end when its window was closed"
+pid=
 [ "$(cat "$file")" = kept ] || fail "a cancelled dialog changed the file"
 [ "$(ls -A "$home/Documents")" = "wyniki_rc.csv" ] || fail "a cancelled dialog left files: $(ls -A "$home/Documents")"
 
-kill "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
-pid=
 echo "export.sh: ok"

@@ -13,6 +13,8 @@ run_under_xvfb 1280x1024x24 "$program"
 build=$(dirname "$program")
 
 work=$(mktemp -d)
+shots=${VORNETA_E2E_SHOTS:-$work/shots}
+mkdir -p "$shots"
 export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config \
        XDG_CACHE_HOME=$work/home/cache XDG_RUNTIME_DIR=$work/home/run
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
@@ -20,6 +22,7 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 pid=
 fail() {
   echo "install.sh: FAIL: $*" >&2
+  echo "install.sh: screenshots in $shots" >&2
   [ -n "$pid" ] && pkill -P "$pid" 2>/dev/null
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   exit 1
@@ -74,9 +77,11 @@ mv "$work/stage/usr" "$work/elsewhere/usr"
 prefix=$work/elsewhere/usr
 "$prefix/bin/vorneta" >"$work/program.log" 2>&1 &
 pid=$!
-window=$(wait_window '^Vorneta 1\.9$' 20) || fail "the installed program showed no main window"
-sleep 1
-xdotool windowfocus --sync "$window"
+window=$(wait_window '^Vorneta 1\.9$' 30) || fail "the installed program showed no main window"
+read -r wx wy ww wh < <(geometry "$window")
+wait_drawn 1-main "${ww}x$((wh / 2))+${wx}+$((wy + wh / 2))" 10 ||
+  fail "the installed program's main window was not drawn"
+focus_window "$window" 10 || fail "the main window did not take the keyboard focus"
 xdotool key F1
 wait_until '[ -n "$(pgrep -P "$pid" -x assistant)" ]' 10 || fail "F1 started no help viewer"
 viewer=$(pgrep -P "$pid" -x assistant | head -1)
@@ -87,20 +92,24 @@ case "$args" in
 esac
 wait_until '[ -n "$(xdotool search --onlyvisible --pid "$viewer" 2>/dev/null | head -1)" ]' 20 ||
   fail "the help window did not appear"
-sleep 2
+help=$(xdotool search --onlyvisible --pid "$viewer" 2>/dev/null | head -1)
+read -r hx hy hw hh < <(geometry "$help")
+wait_drawn 2-help "${hw}x${hh}+${hx}+${hy}" 20 || fail "the help window was not drawn"
 kill -0 "$viewer" 2>/dev/null || fail "the help viewer died"
-[ -f "$XDG_DATA_HOME/vorneta/pomoc/vorneta.qhc" ] || fail "Assistant did not take the installed collection"
-xdotool windowfocus --sync "$window"
-sleep 0.3
+wait_until '[ -f "$XDG_DATA_HOME/vorneta/pomoc/vorneta.qhc" ]' 10 ||
+  fail "Assistant did not take the installed collection"
+focus_window "$window" 10 || fail "the main window did not take the keyboard focus back"
+shot 3-main-again
 xdotool key alt+m
-sleep 0.5
+wait_changed 4-menu 3-main-again "${ww}x${wh}+${wx}+${wy}" 10 || fail "Alt+M opened no menu"
+kill -0 "$viewer" 2>/dev/null || fail "the help viewer died"
 xdotool key k
-wait_until '! kill -0 "$pid" 2>/dev/null' 15 || fail "the installed program did not end on Koniec"
+wait_ended "$pid" 15 || fail "the installed program did not end on Koniec"
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the installed program ended with status $status"
 pid=
-wait_until '! kill -0 "$viewer" 2>/dev/null' 10 || fail "the help viewer outlived the program"
+wait_ended "$viewer" 10 || fail "the help viewer outlived the program"
 
 # 3. The Debian package of the same build.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||

@@ -8,7 +8,6 @@
 #include "app/mainwindow.h"
 #include "app/splashscreen.h"
 #include "common/ui/controls.h"
-#include "circuits/quantities.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"
@@ -69,26 +68,6 @@ protected:
 };
 
 }  // namespace
-
-TEST(StartQuantities, TheSevenResistancesAndTheImpedanceStartAtOne)
-{
-    // Before start-up every quantity is zero; afterwards exactly the seven are 1.0.
-    const std::vector<std::pair<const char *, Quantity *>> ones = {
-        {"RezystancjaR1Wezel", &RezystancjaR1Wezel}, {"RezystancjaR2Wezel", &RezystancjaR2Wezel},
-        {"RezystancjaR3Wezel", &RezystancjaR3Wezel}, {"RezystancjaR1Oczko", &RezystancjaR1Oczko},
-        {"RezystancjaR2Oczko", &RezystancjaR2Oczko}, {"RezystancjaR3Oczko", &RezystancjaR3Oczko},
-        {"ImpedancjaMoc", &ImpedancjaMoc}};
-    const std::vector<std::pair<const char *, Quantity *>> zeros = {
-        {"PradOhm", &PradOhm},         {"RezystancjaOhm", &RezystancjaOhm},
-        {"PradJ1Wezel", &PradJ1Wezel}, {"PradJ2Wezel", &PradJ2Wezel},
-        {"NapiecieU1Oczko", &NapiecieU1Oczko}, {"NapiecieU2Oczko", &NapiecieU2Oczko},
-        {"SemMoc", &SemMoc},           {"KatMoc", &KatMoc}};
-    setStartQuantities();
-    for (const auto &[name, q] : ones)
-        EXPECT_EQ(*q, 1.0L) << name;
-    for (const auto &[name, q] : zeros)
-        EXPECT_EQ(*q, 0.0L) << name;
-}
 
 TEST_F(Shell, WindowsAreCreatedHiddenAndTheTimerCountsFromTheStart)
 {

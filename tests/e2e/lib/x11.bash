@@ -59,6 +59,51 @@ wait_until() {
   done
 }
 
+# Milliseconds since the epoch. EPOCHREALTIME writes the locale's decimal separator, so only
+# its digits are taken: the microseconds.
+now_ms() {
+  local micro=${EPOCHREALTIME//[!0-9]/}
+  echo $((10#$micro / 1000))
+}
+
+# Whether the region $3 of the screen (as WxH+X+Y) differs between the screenshots $1 and $2.
+region_differs() {
+  local difference
+  difference=$(compare -metric AE "$shots/$1.png[$3]" "$shots/$2.png[$3]" null: 2>&1) && return 1
+  [[ ${difference%% *} =~ ^[0-9]+$ ]] || { echo "compare: $difference" >&2; return 1; }
+  [ "${difference%% *}" != 0 ]
+}
+
+# Takes the screenshot $1 again and again, up to $4 seconds, until its region $3 (as WxH+X+Y)
+# differs from that region of the screenshot $2: a key or a click shows on the screen only
+# once the program has handled it and drawn the result.
+wait_changed() {
+  local deadline=$((SECONDS + $4))
+  while :; do
+    shot "$1"
+    region_differs "$2" "$1" "$3" && return 0
+    [ $SECONDS -le "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Takes the screenshot $1 again and again, up to $3 seconds, until its region $2 (as WxH+X+Y)
+# shows more than two colours: a window is mapped before the program has drawn it.
+wait_drawn() {
+  local deadline=$((SECONDS + $3))
+  until shot "$1" && [ "$(convert "$shots/$1.png[$2]" -format %k info:)" -gt 2 ]; do
+    [ $SECONDS -le "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# Waits up to $2 seconds for the process $1 to end.
+wait_ended() { wait_until "! kill -0 $1 2>/dev/null" "$2"; }
+
+# Gives the window $1 the keyboard focus and waits, up to $2 seconds, until it has it; keys
+# typed before then would go to another window.
+focus_window() { timeout "$2" xdotool windowfocus --sync "$1" >/dev/null 2>&1; }
+
 # A close request as a title-bar close button sends it: WM_DELETE_WINDOW.
 close_request() {
   python3 - "$1" <<'PY'
