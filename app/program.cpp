@@ -6,7 +6,7 @@
 #include "app/pictures.h"
 #include "app/splashscreen.h"
 #include "common/ui/decimalseparator.h"
-#include "common/ui/zoom.h"
+#include "common/ui/programstyle.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

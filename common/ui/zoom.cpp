@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QStyleOption>
 #include <QVariant>
 #include <QWidget>
 
@@ -106,16 +105,6 @@ void followProgramZoom(QWidget *window)
         return;
     setStyleZoom(window, zoom);
     window->setFont(zoomedFont(window->font(), zoom));
-}
-
-int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
-{
-    const int value = QProxyStyle::pixelMetric(metric, option, widget);
-    // Some measures are asked for with the option alone, which names its control.
-    if (!widget && option)
-        widget = qobject_cast<const QWidget *>(option->styleObject);
-    const qreal zoom = styleZoomOf(widget);
-    return zoom == 1.0 ? value : qRound(value * zoom);
 }
 
 ContentZoom::ContentZoom(QWidget *root, const std::vector<QWidget *> &containers)

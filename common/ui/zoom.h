@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QHash>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QRect>
 #include <QSize>
 
@@ -59,19 +58,6 @@ class Zoomable
 public:
     virtual ~Zoomable() = default;
     virtual void setZoom(qreal zoom) = 0;
-};
-
-// The program's style: the platform's own, with every pixel measure scaled by the zoom of the
-// control it is asked for (styleZoomOf), so a zoomed slider has a zoomed handle and groove.
-class ProgramStyle : public QProxyStyle
-{
-    Q_OBJECT
-
-public:
-    using QProxyStyle::QProxyStyle;
-
-    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
-                    const QWidget *widget = nullptr) const override;
 };
 
 // Zooms the controls that were placed by hand on a set of containers (the content of a window
