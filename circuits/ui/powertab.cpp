@@ -31,15 +31,18 @@ PowerTab::PowerTab(QWidget *parent) : QWidget(parent)
     Label47 = new ReadoutLabel(this, "Label47", 492, 201, one);
     Label48 = new ReadoutLabel(this, "Label48", 376, 133, zero);
     Label49 = new ReadoutLabel(this, "Label49", 195, 133, zero);
+    // The power explanation breaks before the bracketed unit and before the formula, which
+    // takes six lines: it reaches down to the second explanation, which stands a little lower
+    // in the frame to make room.
     Label50 = makeExplanation(
-        this, "Label50", {616, 16, 137, 65},
+        this, "Label50", {616, 16, 137, 78},
         QStringLiteral("Jednostka mocy jest 1 wat") + QString(6, QLatin1Char(' '))
             + QStringLiteral("( 1W = 1J / 1s ). Jak wynika ze wzoru:")
             + QString(4, QLatin1Char(' '))
             + QStringLiteral("P = W / t = U * I moc elektryczna jast równa iloczynowi "
                              "napiecia i pradu."));
     Label51 = makeExplanation(
-        this, "Label51", {616, 88, 132, 65},
+        this, "Label51", {616, 94, 132, 65},
         QStringLiteral("Przy przepływie prądu sinusoidalnie zmiennego przez odbiornik "
                        "rozróżniamy: moc pozorną, moc czynną i moc bierną."));
     Bevel20 = makeBevel(this, "Bevel20", {520, 416, 249, 81}, Bevel::Lowered);

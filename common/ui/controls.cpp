@@ -8,46 +8,16 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace vorneta {
 
 namespace {
-
-// Explanatory text. Its long runs of spaces stand for line breaks: each starts a new line,
-// so a formula stands on a line of its own. Within a line the text wraps at spaces as
-// usual. Where the breaks would push the end of the text out of the label, the text is
-// wrapped as a whole instead: no word is ever cut off. The label's text stays as typed.
-class ExplanationLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        static const QRegularExpression lineBreak(QStringLiteral(" {4,}"));
-        constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-        QStringList lines = text().split(lineBreak, Qt::SkipEmptyParts);
-        const QFontMetrics metrics(font());
-        int needed = 0;
-        for (const QString &line : lines)
-            needed += metrics.boundingRect(QRect(0, 0, width(), 100000), flags, line).height();
-        if (needed > height())
-            lines = QStringList{text()};
-
-        QPainter painter(this);
-        painter.setFont(font());
-        painter.setPen(palette().color(QPalette::WindowText));
-        int top = 0;
-        for (const QString &line : lines) {
-            QRect used;
-            painter.drawText(QRect(0, top, width(), height() - top), flags, line, &used);
-            top += used.height();
-            if (top >= height())
-                break;
-        }
-    }
-};
 
 }  // namespace
 
@@ -133,8 +103,63 @@ void ReadoutLabel::showReading(const std::string &text)
     fitToText(this);
 }
 
-QLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry,
-                        const QString &text)
+std::vector<std::unique_ptr<QTextLayout>> ExplanationLabel::layOut() const
+{
+    static const QRegularExpression lineBreak(QStringLiteral(" {4,}"));
+    const QFontMetrics metrics(font());
+    const int pitch = std::max(metrics.lineSpacing(), qRound(font().pixelSize() * 13.0 / 11.0));
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    const auto layOutParts = [&](const QStringList &parts) {
+        layouts.clear();
+        int top = 0;
+        for (const QString &part : parts) {
+            auto layout = std::make_unique<QTextLayout>(part, font());
+            QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+            option.setWrapMode(QTextOption::WordWrap);
+            layout->setTextOption(option);
+            layout->beginLayout();
+            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+                line.setLineWidth(width());
+                line.setPosition(QPointF(0, top));
+                top += pitch;
+            }
+            layout->endLayout();
+            layouts.push_back(std::move(layout));
+        }
+        return top;
+    };
+    if (layOutParts(text().split(lineBreak, Qt::SkipEmptyParts)) > height())
+        layOutParts(QStringList{text()});
+    return layouts;
+}
+
+QStringList ExplanationLabel::shownLines() const
+{
+    QStringList lines;
+    int bottom = 0;
+    for (const auto &layout : layOut()) {
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << layout->text().mid(line.textStart(), line.textLength()).trimmed();
+            bottom = qCeil(line.position().y() + line.height());
+        }
+    }
+    if (bottom > height())
+        lines << QString();  // the last line is cut
+    return lines;
+}
+
+void ExplanationLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const auto &layout : layOut())
+        layout->draw(&painter, QPointF(0, 0));
+}
+
+ExplanationLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry,
+                                  const QString &text)
 {
     auto *label = new ExplanationLabel(parent);
     label->setObjectName(QString::fromLatin1(name));

@@ -9,7 +9,11 @@
 #include <QRect>
 #include <QString>
 
+#include <QTextLayout>
+
 #include <functional>
+#include <memory>
+#include <vector>
 #include <initializer_list>
 #include <string>
 
@@ -62,9 +66,30 @@ public:
 bool fitsText(const QLabel *label);
 void fitToText(QLabel *label);
 
-// Black word-wrapped explanatory text of a fixed size. Runs of spaces are kept as typed.
-QLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry,
-                        const QString &text);
+// Black word-wrapped explanatory text of a fixed size. Runs of four spaces or more stand for
+// line breaks: each starts a new line, so a formula stands on a line of its own; within a line
+// the text wraps at spaces as usual. Where the breaks would push the end of the text out of the
+// label, the text is wrapped as a whole instead: no word is ever cut off. The text stays as
+// typed. Lines stand at least as far apart as the bitmap font's (13 pixels at a character
+// height of 11), so that a scalable font with less leading does not crowd them.
+class ExplanationLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    // The lines as they are shown, without the spaces at their ends; an empty last entry when
+    // the last line does not fit the label.
+    QStringList shownLines() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<std::unique_ptr<QTextLayout>> layOut() const;
+};
+
+ExplanationLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry,
+                                  const QString &text);
 
 // A box frame: lowered around a slider group, raised around the explanatory texts and
 // the transient tabs' edit boxes. It only draws; clicks go through it.
