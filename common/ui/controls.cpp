@@ -1,5 +1,7 @@
 #include "common/ui/controls.h"
 
+#include "common/ui/fonts.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
@@ -106,14 +108,14 @@ void ReadoutLabel::showReading(const std::string &text)
 std::vector<std::unique_ptr<QTextLayout>> ExplanationLabel::layOut() const
 {
     static const QRegularExpression lineBreak(QStringLiteral(" {4,}"));
-    const QFontMetrics metrics(font());
-    const int pitch = std::max(metrics.lineSpacing(), qRound(font().pixelSize() * 13.0 / 11.0));
+    const QStringList parts = text().split(lineBreak, Qt::SkipEmptyParts);
     std::vector<std::unique_ptr<QTextLayout>> layouts;
-    const auto layOutParts = [&](const QStringList &parts) {
+    const auto layOutParts = [&](const QStringList &texts, const QFont &font) {
+        const int pitch = std::max(QFontMetrics(font).lineSpacing(), qRound(font.pixelSize() * 13.0 / 11.0));
         layouts.clear();
         int top = 0;
-        for (const QString &part : parts) {
-            auto layout = std::make_unique<QTextLayout>(part, font());
+        for (const QString &part : texts) {
+            auto layout = std::make_unique<QTextLayout>(part, font);
             QTextOption option(Qt::AlignLeft | Qt::AlignTop);
             option.setWrapMode(QTextOption::WordWrap);
             layout->setTextOption(option);
@@ -126,10 +128,21 @@ std::vector<std::unique_ptr<QTextLayout>> ExplanationLabel::layOut() const
             layout->endLayout();
             layouts.push_back(std::move(layout));
         }
-        return top;
+        return top <= height();
     };
-    if (layOutParts(text().split(lineBreak, Qt::SkipEmptyParts)) > height())
-        layOutParts(QStringList{text()});
+    // A scalable font drawn larger than the bitmap strikes is not exactly as wide as they are
+    // zoomed; where its text would not fit, it is drawn a pixel smaller, as often as it takes.
+    // The breaks are kept as long as a smaller font can keep them.
+    const bool scalable = font().family() == scalableFontFamily() && font().pixelSize() > 0;
+    const int smallest = scalable ? font().pixelSize() * 3 / 4 : font().pixelSize();
+    for (const QStringList &texts : {parts, QStringList{text()}}) {
+        for (QFont font = this->font();; font.setPixelSize(font.pixelSize() - 1)) {
+            if (layOutParts(texts, font))
+                return layouts;
+            if (font.pixelSize() <= smallest)
+                break;
+        }
+    }
     return layouts;
 }
 
@@ -152,7 +165,6 @@ QStringList ExplanationLabel::shownLines() const
 void ExplanationLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     for (const auto &layout : layOut())
         layout->draw(&painter, QPointF(0, 0));

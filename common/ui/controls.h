@@ -52,6 +52,8 @@ QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const 
 // takes no room. By default blue 8 pt on opaque white, as the meters print their readings.
 class ReadoutLabel : public QLabel
 {
+    Q_OBJECT
+
 public:
     ReadoutLabel(QWidget *parent, const char *name, int left, int top, const QString &text,
                  int pixelSize = kSmallFont, QColor colour = Qt::blue,
@@ -74,6 +76,8 @@ void fitToText(QLabel *label);
 // height of 11), so that a scalable font with less leading does not crowd them.
 class ExplanationLabel : public QLabel
 {
+    Q_OBJECT
+
 public:
     using QLabel::QLabel;
 
@@ -105,6 +109,8 @@ using PictureDrawing = std::function<QImage(qreal scale)>;
 // zoom or on a screen of another device pixel ratio, so its lines and letters stay sharp.
 class PictureLabel : public QLabel, public Zoomable
 {
+    Q_OBJECT
+
 public:
     PictureLabel(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing);
 

@@ -1,6 +1,7 @@
 #include "common/ui/errorbox.h"
 
 #include "common/errors.h"
+#include "common/ui/zoom.h"
 
 #include <QMessageBox>
 
@@ -23,6 +24,7 @@ void showErrorBox(const QString &message, QWidget *parent)
     // The message may quote what the user typed: show it as it stands, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    followProgramZoom(&box);
     box.exec();
 }
 

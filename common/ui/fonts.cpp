@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtEndian>
@@ -167,10 +169,30 @@ QFont zoomedFont(const QFont &font, qreal zoom)
     if (zoom == 1.0)
         return font;
     QFont zoomed = fontForScale(font, zoom);
-    if (font.pixelSize() > 0)
-        zoomed.setPixelSize(qMax(1, qRound(font.pixelSize() * zoom)));
-    else
+    if (font.pixelSize() <= 0) {
         zoomed.setPointSizeF(font.pointSizeF() * zoom);
+        return zoomed;
+    }
+    // The zoomed character height, but a line of text no wider than the original font's line
+    // zoomed, so that text laid out at 100 % still fits its place.
+    static QHash<QString, int> sizes;
+    const QString key = QStringLiteral("%1|%2|%3|%4")
+                            .arg(font.family(), zoomed.family())
+                            .arg(font.pixelSize())
+                            .arg(zoom);
+    auto found = sizes.constFind(key);
+    if (found == sizes.constEnd()) {
+        static const QString sample = QStringLiteral("Regulacja prądu J1, źródło napięcia U2: 0,123456789 E-5 [Ω] VA W");
+        const qreal room = QFontMetricsF(font).horizontalAdvance(sample) * zoom;
+        int size = qMax(1, qRound(font.pixelSize() * zoom));
+        for (QFont candidate = zoomed; size > 1; --size) {
+            candidate.setPixelSize(size);
+            if (QFontMetricsF(candidate).horizontalAdvance(sample) <= room)
+                break;
+        }
+        found = sizes.insert(key, size);
+    }
+    zoomed.setPixelSize(*found);
     return zoomed;
 }
 

@@ -1,5 +1,6 @@
 #include "export/ui/tableexporter.h"
 
+#include "common/ui/zoom.h"
 #include "export/tablefile.h"
 
 #include <QDir>
@@ -88,6 +89,7 @@ void TableExporter::save(const TextTable &table, QWidget *parent)
 {
     QFileDialog dialog(parent);
     prepare(dialog);
+    followProgramZoom(&dialog);
     if (!runner_(dialog))
         return;
     const QStringList chosen = dialog.selectedFiles();

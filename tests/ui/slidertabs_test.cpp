@@ -3,6 +3,7 @@
 // its meter box or gap at the widest text its sliders can produce.
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
+#include "common/ui/zoom.h"
 #include "circuits/kirchhoff.h"
 #include "circuits/ohm.h"
 #include "circuits/power.h"
@@ -551,46 +552,56 @@ protected:
 
 TEST_P(ReadoutGeometryTest, WidestReadingsStayInsideTheirBoxes)
 {
-    const QFontMetrics metrics(tabFont(kSmallFont));
-    for (int tabNumber = 1; tabNumber <= 4; ++tabNumber) {
-        auto tab = makeTab(tabNumber);
-        const auto &texts = readoutTexts(tabNumber);
-        for (const Room &room : kRooms[tabNumber - 1]) {
-            SCOPED_TRACE(room.label);
-            auto *label = tab->findChild<ReadoutLabel *>(QString::fromLatin1(room.label));
-            ASSERT_NE(label, nullptr);
-            ASSERT_TRUE(texts.count(room.label));
-            std::string widest;
-            for (const std::string &t : texts.at(room.label)) {
-                if (metrics.horizontalAdvance(QString::fromStdString(t)) >
-                    metrics.horizontalAdvance(QString::fromStdString(widest)))
-                    widest = t;
-            }
-            label->showReading(widest);
-            SCOPED_TRACE(widest);
-            const QRect placed = label->geometry().translated(-8, -8);  // picture pixels
-            QRect allowed;
-            if (room.kind == Room::Meter) {
-                allowed = meterInterior(room);
-            } else if (room.kind == Room::Field) {
-                allowed = QRect(QPoint(room.l, room.t), QPoint(room.r, room.b));
-            } else {
-                const int left = room.caption
-                    ? room.captionX +
-                          metrics.tightBoundingRect(QString::fromUtf8(room.caption)).right() + 1
-                    : room.captionX + 1;
-                int right = room.r;
-                if (room.sign) {
-                    const QRect sign = metrics.tightBoundingRect(QString::fromUtf8(room.sign));
-                    right = room.signX + sign.left() - 1;
+    // At every zoom step: the tab's controls zoomed, the diagram drawn at the zoom with the
+    // captions' font for that scale, every length of the picture times the zoom.
+    for (int step : kZoomSteps) {
+        const qreal zoom = step / 100.0;
+        SCOPED_TRACE(testing::Message() << step << " %");
+        const QFontMetrics labelMetrics(zoomedFont(tabFont(kSmallFont), zoom));
+        const QFontMetricsF metrics(fontForScale(tabFont(kSmallFont), zoom));
+        for (int tabNumber = 1; tabNumber <= 4; ++tabNumber) {
+            auto tab = makeTab(tabNumber);
+            ContentZoom(tab.get(), {tab.get()}).setZoom(zoom);
+            const auto &texts = readoutTexts(tabNumber);
+            for (const Room &room : kRooms[tabNumber - 1]) {
+                SCOPED_TRACE(room.label);
+                auto *label = tab->findChild<ReadoutLabel *>(QString::fromLatin1(room.label));
+                ASSERT_NE(label, nullptr);
+                ASSERT_TRUE(texts.count(room.label));
+                std::string widest;
+                for (const std::string &t : texts.at(room.label)) {
+                    if (labelMetrics.horizontalAdvance(QString::fromStdString(t)) >
+                        labelMetrics.horizontalAdvance(QString::fromStdString(widest)))
+                        widest = t;
                 }
-                allowed = QRect(QPoint(left, room.t), QPoint(right, room.b));
+                label->showReading(widest);
+                SCOPED_TRACE(widest);
+                // In picture pixels of the 100-% picture; right and bottom edges exclusive.
+                const QRectF placed(QPointF(label->x() / zoom - 8, label->y() / zoom - 8),
+                                    QSizeF(label->width() / zoom, label->height() / zoom));
+                QRectF allowed;
+                if (room.kind == Room::Meter) {
+                    allowed = meterInterior(room);
+                } else if (room.kind == Room::Field) {
+                    allowed = QRectF(QPointF(room.l, room.t), QPointF(room.r + 1, room.b + 1));
+                } else {
+                    const qreal left = room.caption
+                        ? room.captionX + metrics.tightBoundingRect(QString::fromUtf8(room.caption)).right()
+                        : room.captionX + 1;
+                    qreal right = room.r + 1;
+                    if (room.sign) {
+                        const QRectF sign = metrics.tightBoundingRect(QString::fromUtf8(room.sign));
+                        right = room.signX + sign.left();
+                    }
+                    allowed = QRectF(QPointF(left, room.t), QPointF(right, room.b + 1));
+                }
+                // A zoomed place is rounded to whole screen pixels.
+                const qreal slack = zoom == 1.0 ? 0.0 : 1.0 / zoom;
+                EXPECT_TRUE(allowed.adjusted(-slack, -slack, slack, slack).contains(placed))
+                    << "placed " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                    << placed.height() << " allowed " << allowed.x() << "," << allowed.y() << " to "
+                    << allowed.right() << "," << allowed.bottom();
             }
-            EXPECT_TRUE(allowed.contains(placed)) << "placed " << placed.x() << "," << placed.y()
-                                                   << " " << placed.width() << "x"
-                                                   << placed.height() << " allowed "
-                                                   << allowed.x() << "," << allowed.y() << " to "
-                                                   << allowed.right() << "," << allowed.bottom();
         }
     }
 }

@@ -1,0 +1,338 @@
+// Zoom of the main window for a projector: the steps, every control at its 100-% place times the
+// step, text, pictures and plots drawn at the zoomed size, explanations that still fit, the keys
+// and the wheel, full screen, the zoom remembered, and the error box following it.
+#include "shellsupport.h"
+
+#include "app/helplayer.h"
+#include "app/mainwindow.h"
+#include "app/windowzoom.h"
+#include "circuits/ui/kirchhoffcurrenttab.h"
+#include "circuits/ui/kirchhoffvoltagetab.h"
+#include "circuits/ui/ohmtab.h"
+#include "circuits/ui/powertab.h"
+#include "common/ui/controls.h"
+#include "common/ui/decimalseparator.h"
+#include "common/ui/fonts.h"
+#include "common/ui/errorbox.h"
+#include "common/ui/zoom.h"
+#include "transients/ui/capacitortab.h"
+#include "transients/ui/rctab.h"
+#include "transients/ui/surfaceview.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <QWheelEvent>
+#include <QtMath>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace vorneta;
+
+namespace {
+
+class ZoomedWindow : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { test::initialiseOnce(); }
+
+    ZoomedWindow() : help(std::make_unique<test::RecordingViewer>(log)), form1(help)
+    {
+        form1.FormActivate();
+        for (QWidget *page : pages())
+            for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                at100[w] = w->geometry();
+        at100[form1.PageControl1] = form1.PageControl1->geometry();
+    }
+
+    ~ZoomedWindow() override { form1.zoom().setPercent(100); }
+
+    std::vector<QWidget *> pages()
+    {
+        return {form1.TabSheet1, form1.TabSheet2, form1.TabSheet3,
+                form1.TabSheet4, form1.TabSheet5, form1.TabSheet6};
+    }
+
+    // Both transient tabs pressed with inputs whose curves cross the whole plot.
+    void pressBoth()
+    {
+        CapacitorTab &c = *form1.TabSheet5;
+        c.Czas->setText("5");
+        c.Napiecie->setText("10");
+        c.Rezystancja->setText("1000");
+        c.pojemnosc->setText("0,001");
+        for (QLineEdit *e : {c.Czas, c.Napiecie, c.Rezystancja, c.pojemnosc})
+            e->setText(e->text().replace(',', QLatin1Char(decimalSeparator())));
+        c.Button1->click();
+        RcTab &r = *form1.TabSheet6;
+        for (QLineEdit *e : {r.CzasRC, r.RezystancjaRC, r.PojemnoscRC, r.Nap_PoczRC, r.Sklad_StalaRC,
+                             r.Sklad_ZmiennaRC, r.OkresRC, r.KatRC})
+            e->setText("1");
+        r.OkresRC->setText("3");
+        r.Button3->click();
+    }
+
+    QStringList log;
+    HelpLayer help;
+    TForm1 form1;
+    std::map<QWidget *, QRect> at100;
+};
+
+// The height of the rows holding pixels of `colour` in a picture.
+int inkHeight(const QImage &image, QColor colour)
+{
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+}  // namespace
+
+TEST(ZoomSteps, StepsNearestStepAndTheLargestThatFits)
+{
+    const std::vector<std::tuple<int, int, int>> after = {
+        // percent, direction, step
+        {100, +1, 125}, {125, +1, 150}, {200, +1, 250}, {300, +1, 300}, {100, -1, 100},
+        {300, -1, 250}, {150, -1, 125}, {130, +1, 150}, {130, -1, 125}, {40, +1, 100}};
+    for (const auto &[percent, direction, step] : after)
+        EXPECT_EQ(zoomStepAfter(percent, direction), step) << percent << " " << direction;
+    const std::vector<std::pair<int, int>> nearest = {{100, 100}, {130, 125}, {-5, 100}, {0, 100},
+                                                      {999, 300}, {240, 250}, {175, 150}};
+    for (const auto &[stored, step] : nearest)
+        EXPECT_EQ(nearestZoomStep(stored), step) << stored;
+
+    const QSize content(793, 561);
+    EXPECT_EQ(largestZoomFitting(content, {1024, 768 - 20}), 125);
+    EXPECT_EQ(largestZoomFitting(content, {1920, 1080 - 20}), 150);
+    EXPECT_EQ(largestZoomFitting(content, {3840, 2160 - 20}), 300);
+    EXPECT_EQ(largestZoomFitting(content, {640, 480}), 100);
+
+    // Edges are zoomed, so controls that touch still touch.
+    EXPECT_EQ(zoomed(QRect(8, 416, 377, 81), 1.25), QRect(10, 520, 471, 101));
+    EXPECT_EQ(zoomed(QRect(10, 520, 471, 101), 1.0), QRect(10, 520, 471, 101));
+}
+
+TEST_F(ZoomedWindow, EveryControlStandsAtItsPlaceTimesTheStep)
+{
+    for (int step : kZoomSteps) {
+        form1.zoom().setPercent(step);
+        const qreal zoom = step / 100.0;
+        EXPECT_EQ(form1.ScrollBox->widget()->size(), QSize(zoomed(793, zoom), zoomed(561, zoom)));
+        for (const auto &[widget, geometry] : at100) {
+            SCOPED_TRACE(testing::Message() << step << " % " << widget->objectName().toStdString());
+            const QRect now = widget->geometry();
+            EXPECT_NEAR(now.left(), geometry.left() * zoom, 1);
+            EXPECT_NEAR(now.top(), geometry.top() * zoom, 1);
+            auto *label = qobject_cast<QLabel *>(widget);
+            if (label && fitsText(label))
+                continue;  // sized to its text at the zoomed font
+            EXPECT_NEAR(now.width(), geometry.width() * zoom, 1);
+            EXPECT_NEAR(now.height(), geometry.height() * zoom, 1);
+        }
+    }
+    form1.zoom().setPercent(100);
+    for (const auto &[widget, geometry] : at100)
+        EXPECT_EQ(widget->geometry(), geometry) << widget->objectName().toStdString();
+}
+
+TEST_F(ZoomedWindow, CaptionsDiagramsAndPlotsAreDrawnAtTheZoomedSize)
+{
+    pressBoth();
+    const QColor blue(0, 0, 255);
+    const int captionAt100 = inkHeight(form1.TabSheet1->findChild<QLabel *>("Label1")->grab().toImage(), blue);
+    ASSERT_GT(captionAt100, 5);
+    for (int step : {150, 200}) {
+        form1.zoom().setPercent(step);
+        const qreal zoom = step / 100.0;
+        SCOPED_TRACE(step);
+        // A caption's letters are taller by the zoom, give or take the fonts' own heights.
+        const int caption = inkHeight(form1.TabSheet1->findChild<QLabel *>("Label1")->grab().toImage(), blue);
+        EXPECT_GE(caption, captionAt100 * zoom * 0.8);
+        EXPECT_LE(caption, captionAt100 * zoom * 1.2);
+        // The diagram is drawn again at the zoomed size, not scaled up.
+        auto *diagram = form1.TabSheet1->findChild<PictureLabel *>("Image1");
+        EXPECT_EQ(diagram->picture().size(), QSize(qCeil(593 * zoom), qCeil(393 * zoom)));
+        // The plots show only the colours of their surfaces: no blend of a curve and the ground.
+        // A point on each plot's value axis, drawn black over the curves.
+        for (const auto &[view, axis] : {std::pair{form1.TabSheet5->Image5, QPoint(120, 100)},
+                                         std::pair{form1.TabSheet6->Image7, QPoint(40, 100)}}) {
+            std::set<QRgb> own;
+            const Surface &s = *view->surface();
+            for (int y = 0; y < s.height(); ++y)
+                for (int x = 0; x < s.width(); ++x)
+                    own.insert(0xFF000000u | s.pixel(x, y));
+            const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            int foreign = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    foreign += own.count(shown.pixel(x, y)) ? 0 : 1;
+            EXPECT_EQ(foreign, 0) << view->objectName().toStdString();
+            // Each surface pixel is a block: a pixel far inside a curve's run keeps its colour.
+            EXPECT_EQ(shown.pixel(int((axis.x() + 0.5) * zoom), int((axis.y() + 0.5) * zoom)) & 0xFFFFFFu, 0u);
+        }
+    }
+}
+
+TEST_F(ZoomedWindow, ExplanationsKeepTheirLineBreaksAndFitAtEveryStep)
+{
+    auto *power = form1.TabSheet4->findChild<ExplanationLabel *>("Label50");
+    ASSERT_NE(power, nullptr);
+    for (int step : kZoomSteps) {
+        form1.zoom().setPercent(step);
+        SCOPED_TRACE(step);
+        for (QWidget *page : pages())
+            for (ExplanationLabel *label : page->findChildren<ExplanationLabel *>()) {
+                const QStringList lines = label->shownLines();
+                ASSERT_FALSE(lines.isEmpty());
+                EXPECT_FALSE(lines.last().isEmpty()) << label->objectName().toStdString() << " is cut";
+            }
+        // Before the bracketed unit and before the formula, as its runs of spaces say.
+        const QStringList lines = power->shownLines();
+        EXPECT_TRUE(lines.first() == "Jednostka mocy jest 1 wat") << lines.join('|').toStdString();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith("( 1W"); }));
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith("P = W"); }));
+    }
+}
+
+TEST_F(ZoomedWindow, KeysWheelFullScreenAndTheRememberedZoom)
+{
+    WindowZoom &zoom = form1.zoom();
+    zoom.zoomInAction()->trigger();
+    EXPECT_EQ(zoom.percent(), 125);
+    zoom.zoomInAction()->trigger();
+    zoom.zoomOutAction()->trigger();
+    EXPECT_EQ(zoom.percent(), 125);
+    zoom.resetAction()->trigger();
+    EXPECT_EQ(zoom.percent(), 100);
+    for (QAction *action : {zoom.zoomInAction(), zoom.zoomOutAction(), zoom.resetAction(), zoom.fullScreenAction()})
+        EXPECT_TRUE(form1.actions().contains(action));
+    EXPECT_EQ(zoom.zoomInAction()->shortcut(), QKeySequence::ZoomIn);
+    EXPECT_EQ(zoom.fullScreenAction()->shortcut(), QKeySequence(Qt::Key_F11));
+
+    // Ctrl+wheel over a slider zooms and leaves the slider where it was.
+    QSlider *slider = form1.TabSheet1->TrackBar1;
+    const int position = slider->value();
+    const auto wheel = [slider](int delta) {
+        QWheelEvent event(QPointF(5, 5), slider->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(slider, &event);
+    };
+    wheel(120);
+    wheel(120);
+    EXPECT_EQ(zoom.percent(), 150);
+    wheel(-60);
+    wheel(-60);
+    EXPECT_EQ(zoom.percent(), 125);
+    EXPECT_EQ(slider->value(), position);
+    EXPECT_EQ(WindowZoom::rememberedPercent(), 125);
+
+    // Full screen takes the largest step that fits and gives back the zoom from before.
+    zoom.setPercent(200);
+    form1.show();
+    zoom.toggleFullScreen();
+    EXPECT_TRUE(zoom.isFullScreen());
+    QSize room = form1.screen()->geometry().size();
+    room.rheight() -= form1.menuBar()->sizeHint().height();
+    EXPECT_EQ(zoom.percent(), largestZoomFitting({793, 561}, room));
+    zoom.toggleFullScreen();
+    EXPECT_FALSE(zoom.isFullScreen());
+    EXPECT_EQ(zoom.percent(), 200);
+    EXPECT_EQ(WindowZoom::rememberedPercent(), 200) << "the full-screen zoom is not remembered";
+    form1.hide();
+}
+
+TEST_F(ZoomedWindow, TheErrorBoxFollowsTheZoom)
+{
+    form1.zoom().setPercent(200);
+    QFont seen;
+    test::whenModal([&](QWidget *box) {
+        seen = box->font();
+        box->close();
+    });
+    showErrorBox(QStringLiteral("Floating point overflow"));
+    EXPECT_EQ(seen.pixelSize(), zoomedFont(QApplication::font(), 2.0).pixelSize());
+    EXPECT_GT(seen.pixelSize(), QApplication::font().pixelSize());
+}
+
+// On a screen that draws a pixel with more (or a fraction more) than one device pixel, run with
+// QT_SCALE_FACTOR set (ctest runs these at 1.5 and 2): text, pictures and plots are drawn for
+// the device pixels, not a 100-% drawing spread out.
+class DeviceScale : public ZoomedWindow
+{
+protected:
+    void SetUp() override
+    {
+        ratio = form1.devicePixelRatioF();
+        if (ratio == 1.0)
+            GTEST_SKIP() << "run with QT_SCALE_FACTOR";
+    }
+
+    qreal ratio = 1.0;
+};
+
+TEST_F(DeviceScale, TextIsDrawnAtTheDevicePixelSize)
+{
+    EXPECT_EQ(programFontFamily(), scalableFontFamily());
+    auto *caption = form1.TabSheet1->findChild<QLabel *>("Label1");
+    QImage once(caption->size(), QImage::Format_RGB32);  // one device pixel per pixel
+    once.setDevicePixelRatio(1);
+    once.fill(Qt::white);
+    caption->render(&once);
+    const QColor blue(0, 0, 255);
+    const int onePixel = inkHeight(once, blue);
+    ASSERT_GT(onePixel, 5);
+    const QImage shown = caption->grab().toImage();
+    EXPECT_EQ(shown.devicePixelRatio(), ratio);
+    // Antialiased letters have few pixels of the caption's exact blue; count the rows that hold
+    // any strongly blue pixel.
+    int top = -1, bottom = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.blue() > 200 && c.red() < 120 && c.green() < 120) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    EXPECT_GE(bottom - top + 1, onePixel * ratio * 0.8);
+}
+
+TEST_F(DeviceScale, PicturesAndPlotsAreDrawnForTheDevicePixels)
+{
+    pressBoth();
+    auto *diagram = form1.TabSheet1->findChild<PictureLabel *>("Image1");
+    const QPixmap picture = diagram->picture();
+    EXPECT_EQ(picture.devicePixelRatio(), ratio);
+    EXPECT_EQ(picture.size(), QSize(qCeil(593 * ratio), qCeil(393 * ratio)));
+    for (SurfaceView *view : {form1.TabSheet5->Image5, form1.TabSheet6->Image7}) {
+        std::set<QRgb> own;
+        const Surface &s = *view->surface();
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x)
+                own.insert(0xFF000000u | s.pixel(x, y));
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown.width(), qRound(view->width() * ratio));
+        int foreign = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                foreign += own.count(shown.pixel(x, y)) ? 0 : 1;
+        EXPECT_EQ(foreign, 0) << view->objectName().toStdString();
+    }
+}
