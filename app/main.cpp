@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     vorneta::setStartQuantities();
 
     QApplication app(argc, argv);
-    vorneta::initialiseApplication(app);
+    vorneta::initialiseForSplash(app);
 
     vorneta::Program program;
     return program.run();

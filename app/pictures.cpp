@@ -1,6 +1,8 @@
 #include "app/pictures.h"
 
 #include <QFont>
+#include <QHash>
+#include <QIconEngine>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -256,12 +258,46 @@ QImage drawProgramIcon(int size)
     return image;
 }
 
+namespace {
+
+// The icon drawn at a size only when a window or the desktop first asks for it.
+class ProgramIconEngine : public QIconEngine
+{
+public:
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        static QHash<int, QPixmap> drawn;
+        const int side = std::min(size.width(), size.height());
+        auto found = drawn.constFind(side);
+        if (found == drawn.constEnd())
+            found = drawn.insert(side, QPixmap::fromImage(drawProgramIcon(side)));
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return *found;
+        return QIconEngine::pixmap(size, mode, state);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+            sizes << QSize(side, side);
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("vorneta"); }
+};
+
+}  // namespace
+
 QIcon programIcon()
 {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(drawProgramIcon(size)));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 }  // namespace vorneta

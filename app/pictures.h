@@ -13,7 +13,7 @@ QImage drawSplashPicture(qreal scale = 1);
 // white display reading 17V, two red terminals with dark-red leads, on a yellow ground.
 QImage drawProgramIcon(int size);
 
-// The icon at the sizes a desktop asks for.
+// The icon at the sizes a desktop asks for, each drawn when it is first asked for.
 QIcon programIcon();
 
 }  // namespace vorneta

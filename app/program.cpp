@@ -9,6 +9,8 @@
 #include "common/ui/programstyle.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -26,17 +28,24 @@ bool installQtTranslations(QApplication &app)
     return true;
 }
 
-void initialiseApplication(QApplication &app)
+void initialiseForSplash(QApplication &)
 {
     QApplication::setApplicationName(QStringLiteral("vorneta"));
     QApplication::setApplicationVersion(QStringLiteral("1.9"));
     QApplication::setDesktopFileName(QStringLiteral("vorneta"));
     // The program ends when the splash screen closes, not when the last window does.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(programIcon());
-
     // The program's style: the platform's own, with its measures following the zoom.
     QApplication::setStyle(new ProgramStyle);
+}
+
+void completeInitialisation(QApplication &app)
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QApplication::setWindowIcon(programIcon());
     loadBitmapSansSerif();
     loadScalableSansSerif();
     setDeviceScaled(anyScreenScaled());
@@ -46,19 +55,30 @@ void initialiseApplication(QApplication &app)
     app.installEventFilter(new DecimalSeparatorWatcher(&app));
 }
 
+void initialiseApplication(QApplication &app)
+{
+    initialiseForSplash(app);
+    completeInitialisation(app);
+}
+
 Program::Program(std::unique_ptr<HelpViewer> viewer) : help_(std::move(viewer))
 {
     help_.setApplicationHelpFile(QStringLiteral("Help.hlp"));
-
     form3_ = std::make_unique<TForm3>();
-    form1_ = std::make_unique<TForm1>(help_);
-    form2_ = std::make_unique<TForm2>();
-
-    form3_->setMainWindow(form1_.get());
-    form1_->setAboutBox(form2_.get());
-    help_.watchF1(form1_->menuBar());
+    form3_->setMainWindow([this] { return &form1(); });
     QObject::connect(form3_.get(), &TForm3::closed, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+}
+
+void Program::makeWindows()
+{
+    if (form1_)
+        return;
+    completeInitialisation(*qApp);
+    form1_ = std::make_unique<TForm1>(help_);
+    form2_ = std::make_unique<TForm2>();
+    form1_->setAboutBox(form2_.get());
+    help_.watchF1(form1_->menuBar());
 }
 
 Program::~Program()
@@ -69,6 +89,15 @@ Program::~Program()
 int Program::run()
 {
     form3_->show();
+    // The rest of the program is made while the splash screen is on the screen: once it has
+    // been exposed and drawn (or after half a second, whatever the window system does).
+    QElapsedTimer waited;
+    waited.start();
+    while (form3_->isVisible() && !(form3_->windowHandle() && form3_->windowHandle()->isExposed())
+           && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    QCoreApplication::processEvents();
+    makeWindows();
     return QApplication::exec();
 }
 

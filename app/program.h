@@ -13,10 +13,15 @@ class TForm1;
 class TForm2;
 class TForm3;
 
-// The application object's settings: name and version, the program icon, the program's font
-// (the bitmap sans serif, or Liberation Sans) and Qt's own texts in Polish. The application
-// title, "Współpraca aplikacji z pomocą Windows", is applicationTitle(); it is deliberately not
-// Qt's display name, which Qt would append to every window caption.
+// The application object's settings, in two steps. First what the splash screen needs: name
+// and version, the quit rule and the program's style. Then, once the splash screen is up, the
+// rest: the program's font (the bitmap sans serif, or Liberation Sans), Qt's own texts in Polish,
+// the program icon and the decimal separator with its watcher; it runs once, whoever asks
+// first. The application title, "Współpraca aplikacji z pomocą Windows", is
+// applicationTitle(); it is deliberately not Qt's display name, which Qt would append to every
+// window caption. initialiseApplication() does both steps.
+void initialiseForSplash(QApplication &app);
+void completeInitialisation(QApplication &app);
 void initialiseApplication(QApplication &app);
 
 // Loads Qt's Polish translations of its own dialogs and buttons; false when they are missing.
@@ -24,6 +29,8 @@ bool installQtTranslations(QApplication &app);
 
 // The whole program from its windows' creation to its shutdown: the splash screen Form3, the
 // main window Form1 and the about box Form2, created hidden in that order, and the help layer.
+// The splash screen is made first and shown at once; the main window and the about box are
+// made while it is on the screen (or when first asked for).
 class Program
 {
 public:
@@ -35,16 +42,19 @@ public:
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
-    // Shows the splash screen and runs the message loop until the splash screen has closed;
-    // returns the exit status.
+    // Shows the splash screen, makes the rest of the program once it is on the screen, and
+    // runs the message loop until the splash screen has closed; returns the exit status.
     int run();
 
     TForm3 &form3() { return *form3_; }
-    TForm1 &form1() { return *form1_; }
-    TForm2 &form2() { return *form2_; }
+    TForm1 &form1() { return makeWindows(), *form1_; }
+    TForm2 &form2() { return makeWindows(), *form2_; }
     HelpLayer &help() { return help_; }
 
 private:
+    // The main window and the about box, after the rest of the application's settings.
+    void makeWindows();
+
     HelpLayer help_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm1> form1_;

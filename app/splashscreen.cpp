@@ -31,9 +31,9 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     Image1 = makePicture(this, "Image1", {8, 0, 401, 401}, drawSplashPicture);
 }
 
-void TForm3::setMainWindow(TForm1 *form1)
+void TForm3::setMainWindow(std::function<TForm1 *()> form1)
 {
-    form1_ = form1;
+    form1_ = std::move(form1);
 }
 
 void TForm3::setVisible(bool visible)
@@ -49,8 +49,11 @@ void TForm3::Timer1Timer()
 {
     Timer1->stop();
     hide();
-    if (form1_)
-        form1_->showModal();
+    // Never shown again: its picture and its window's pixels go.
+    Image1->release();
+    destroy();
+    if (TForm1 *form1 = form1_ ? form1_() : nullptr)
+        form1->showModal();
     close();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QTimer;
 
@@ -21,8 +23,8 @@ class TForm3 : public QWidget
 public:
     explicit TForm3(QWidget *parent = nullptr);
 
-    // The window the timer shows; created after the splash screen.
-    void setMainWindow(TForm1 *form1);
+    // The window the timer shows, created after the splash screen: asked for at the tick.
+    void setMainWindow(std::function<TForm1 *()> form1);
 
     PictureLabel *Image1;
     QTimer *Timer1;
@@ -42,7 +44,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    TForm1 *form1_ = nullptr;
+    std::function<TForm1 *()> form1_;
 };
 
 }  // namespace vorneta

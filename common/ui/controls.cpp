@@ -224,6 +224,12 @@ QPixmap PictureLabel::picture()
     return pixmap();
 }
 
+void PictureLabel::release()
+{
+    drawnScale_ = 0.0;
+    clear();
+}
+
 void PictureLabel::setZoom(qreal zoom)
 {
     zoom_ = zoom;

@@ -117,6 +117,9 @@ public:
     // The picture as it is shown now, drawn first if it is not yet.
     QPixmap picture();
 
+    // Lets go of the drawn pixels (a picture that will not be shown again); drawn anew if it is.
+    void release();
+
     void setZoom(qreal zoom) override;
 
 protected:

@@ -3,6 +3,8 @@
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
 
+#include <QEvent>
+
 namespace vorneta {
 
 TransientTab::TransientTab(const char *name, const Kind &kind, QWidget *parent)
@@ -14,6 +16,7 @@ TransientTab::TransientTab(const char *name, const Kind &kind, QWidget *parent)
 SurfaceView *TransientTab::makePlot(const char *name, const QRect &geometry)
 {
     plot_ = new SurfaceView(this, name, geometry);
+    plot_->installEventFilter(this);
     return plot_;
 }
 
@@ -23,19 +26,46 @@ ResultGrid *TransientTab::makeGrid(const char *name, const QRect &geometry)
     return grid_;
 }
 
-Surface &TransientTab::plotSurface()
+void TransientTab::makeSurface()
 {
     if (!surface_) {
         surface_.emplace(kind_.makeSurface());
         plot_->setSurface(&*surface_);
     }
+    if (framePending_) {
+        framePending_ = false;
+        kind_.drawFrame(*surface_);
+        plot_->refresh();
+    }
+}
+
+Surface &TransientTab::plotSurface()
+{
+    makeSurface();
     return *surface_;
+}
+
+const Surface *TransientTab::surface()
+{
+    if (framePending_)
+        makeSurface();
+    return surface_ ? &*surface_ : nullptr;
 }
 
 void TransientTab::drawActivationFrame()
 {
-    kind_.drawFrame(plotSurface());
-    plot_->refresh();
+    framePending_ = true;
+    if (surface_)
+        makeSurface();
+    else
+        plot_->update();
+}
+
+bool TransientTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == plot_ && event->type() == QEvent::Paint && framePending_)
+        makeSurface();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TransientTab::writeHeadings()

@@ -15,7 +15,9 @@ class SurfaceView;
 
 // What the two transient tabs share: a plot area over its drawing surface, a result table with
 // the grid that shows it, the press of "Wykres" and the request to save the table. The surface
-// is made at the main window's first activation, which draws the empty axis frame on it.
+// belongs to the main window's first activation, which draws the empty axis frame on it; the
+// pixels are made when they are first needed (the tab shown, a press, a look at them), so a
+// tab nobody opens holds none.
 class TransientTab : public QWidget
 {
     Q_OBJECT
@@ -38,7 +40,7 @@ public:
     // The result table as the export sees it, and the plot's surface (none before the
     // activation).
     const TextTable &table() const { return table_; }
-    const Surface *surface() const { return surface_ ? &*surface_ : nullptr; }
+    const Surface *surface();
 
 signals:
     // "Zapis tabeli" was pressed: table() is to be saved.
@@ -62,11 +64,17 @@ protected:
     // Shows the readouts the last press wrote.
     virtual void showReadouts() = 0;
 
+    // The plot about to be drawn (on the screen or into a picture) makes its pixels.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     Surface &plotSurface();
+    // Makes the surface, with the activation's frame when that is still to be drawn.
+    void makeSurface();
 
     Kind kind_;
     std::optional<Surface> surface_;
+    bool framePending_ = false;
     TextTable table_;
     SurfaceView *plot_ = nullptr;
     ResultGrid *grid_ = nullptr;
