@@ -1,5 +1,7 @@
 #include "common/ui/controls.h"
 
+#include "common/ui/accessibility.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
@@ -131,6 +133,26 @@ void ReadoutLabel::showReading(const std::string &text)
         return;  // the same reading again, as on the release after a drag
     setText(reading);
     fitToText(this);
+    updateSpoken();
+}
+
+void ReadoutLabel::speakAs(const QString &meter, const QString &unit, QWidget *setting)
+{
+    meter_ = meter;
+    unit_ = unit;
+    setting_ = setting;
+    updateSpoken();
+}
+
+void ReadoutLabel::updateSpoken()
+{
+    if (meter_.isEmpty())
+        return;
+    // Qt's setters tell assistive technology of the change (NameChanged, DescriptionChanged).
+    const QString spoken = spokenReading(text(), unit_);
+    setAccessibleName(spoken.isEmpty() ? meter_ : meter_ + QStringLiteral(": ") + spoken);
+    if (setting_)
+        setting_->setAccessibleDescription(spoken);
 }
 
 QLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry,
