@@ -30,7 +30,8 @@ QString spokenReading(const QString &reading, const QString &unit);
 // reads its value, range and step as the quantity (-5 to 5 in steps of 0.1 for a current
 // slider of -50 to 50 positions), and its value text as its accessible description, which its
 // readout keeps current (ReadoutLabel::speakAs). To be called before the slider's range and
-// position are set: Qt describes a control to assistive technology once, at its first change.
+// position are set: Qt makes a control's interface for assistive technology once, when it is
+// first asked for, and the first change of range or position already asks for it.
 void setQuantityScale(QSlider *slider, int positionsPerUnit);
 
 }  // namespace vorneta
