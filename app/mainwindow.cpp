@@ -66,6 +66,7 @@ TForm1::TForm1(HelpLayer &help, QWidget *parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(kPageControl);
     PageControl1->setUsesScrollButtons(false);
+    PageControl1->setAccessibleName(QStringLiteral("Zakładki"));
 
     TabSheet1 = new OhmTab;
     TabSheet2 = new KirchhoffCurrentTab;

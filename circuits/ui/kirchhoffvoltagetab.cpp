@@ -3,6 +3,7 @@
 #include "circuits/kirchhoff.h"
 #include "circuits/ui/diagram.h"
 #include "circuits/ui/sliderlook.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"
 
 #include <QSlider>
@@ -64,6 +65,35 @@ KirchhoffVoltageTab::KirchhoffVoltageTab(QWidget *parent) : QWidget(parent)
     TrackBar13 = makeSlider(this, "TrackBar13", {272, 456, 233, 33}, 10, 100, 10, 10);
     TrackBar14 = makeSlider(this, "TrackBar14", {528, 456, 233, 33}, 10, 100, 10, 10);
     setTabChain({TrackBar10, TrackBar11, TrackBar12, TrackBar13, TrackBar14});
+
+    // What a screen reader says of the tab. The drops are U3, U4 and U5, as the explanation's
+    // formula names them.
+    setAccessibleName(QStringLiteral("II prawo Kirchhoffa"));
+    describe(Image3, QStringLiteral("Schemat obwodu"),
+             QStringLiteral("Jedno oczko, w którym szeregowo połączono źródła napięcia U1 i U2 oraz rezystory "
+                            "R1, R2 i R3. Woltomierze mierzą napięcia obu źródeł i spadek napięcia na każdym "
+                            "rezystorze."));
+    const QString volt = QStringLiteral("V"), ohm = QStringLiteral("Ω");
+    const struct
+    {
+        QSlider *slider;
+        QLabel *caption;
+        ReadoutLabel *readout;
+        QString meter, unit;
+    } settings[] = {
+        {TrackBar10, Label52, Label72, QStringLiteral("Woltomierz U1"), volt},
+        {TrackBar11, Label53, Label73, QStringLiteral("Woltomierz U2"), volt},
+        {TrackBar12, Label54, Label77, QStringLiteral("Rezystancja R1"), ohm},
+        {TrackBar13, Label55, Label78, QStringLiteral("Rezystancja R2"), ohm},
+        {TrackBar14, Label56, Label79, QStringLiteral("Rezystancja R3"), ohm},
+    };
+    for (const auto &s : settings) {
+        labelWith(s.slider, s.caption);
+        s.readout->speakAs(s.meter, s.unit, s.slider);
+    }
+    Label74->speakAs(QStringLiteral("Woltomierz U3 na rezystorze R1"), volt);
+    Label76->speakAs(QStringLiteral("Woltomierz U4 na rezystorze R2"), volt);
+    Label75->speakAs(QStringLiteral("Woltomierz U5 na rezystorze R3"), volt);
 
     onSliderChange(TrackBar10, this, [this] { TrackBar10Change(); });
     onSliderChange(TrackBar11, this, [this] { TrackBar11Change(); });

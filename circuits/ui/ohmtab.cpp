@@ -3,6 +3,7 @@
 #include "circuits/ohm.h"
 #include "circuits/ui/diagram.h"
 #include "circuits/ui/sliderlook.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"
 
 #include <QSlider>
@@ -43,6 +44,17 @@ OhmTab::OhmTab(QWidget *parent) : QWidget(parent)
     TrackBar1->setProperty("helpKeyword", QStringLiteral("gdgdgdg"));
     TrackBar2 = makeSlider(this, "TrackBar2", {400, 432, 361, 33}, 0, 100, 0, 10);
     setTabOrder(TrackBar1, TrackBar2);
+
+    // What a screen reader says of the tab.
+    setAccessibleName(QStringLiteral("Prawo Ohma"));
+    describe(Image1, QStringLiteral("Schemat obwodu"),
+             QStringLiteral("Źródło prądowe wymusza prąd I, który płynie przez amperomierz i rezystor R. "
+                            "Woltomierz dołączony do końców rezystora mierzy napięcie U."));
+    labelWith(TrackBar1, Label1);
+    labelWith(TrackBar2, Label2);
+    Label3->speakAs(QStringLiteral("Amperomierz I"), QStringLiteral("A"), TrackBar1);
+    Label4->speakAs(QStringLiteral("Rezystancja R"), QStringLiteral("Ω"), TrackBar2);
+    Label5->speakAs(QStringLiteral("Woltomierz U"), QStringLiteral("V"));
 
     onSliderChange(TrackBar1, this, [this] { TrackBar1Change(); });
     onSliderChange(TrackBar2, this, [this] { TrackBar2Change(); });

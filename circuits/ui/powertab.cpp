@@ -3,6 +3,7 @@
 #include "circuits/power.h"
 #include "circuits/ui/diagram.h"
 #include "circuits/ui/sliderlook.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"
 
 #include <QSlider>
@@ -56,8 +57,26 @@ PowerTab::PowerTab(QWidget *parent) : QWidget(parent)
     Label86 = new ReadoutLabel(this, "Label86", 305, 133, zero);
     TrackBar8 = makeSlider(this, "TrackBar8", {16, 432, 233, 33}, 0, 100, 0, 10);
     TrackBar9 = makeSlider(this, "TrackBar9", {272, 432, 233, 33}, 10, 100, 10, 10);
-    TrackBar15 = makeSlider(this, "TrackBar15", {528, 432, 233, 33}, 0, 180, 0, 10);
+    TrackBar15 = makeSlider(this, "TrackBar15", {528, 432, 233, 33}, 0, 180, 0, 10, SliderScale::Whole);
     setTabChain({TrackBar8, TrackBar9, TrackBar15});
+
+    // What a screen reader says of the tab.
+    setAccessibleName(QStringLiteral("Pomiar mocy"));
+    describe(Image4, QStringLiteral("Schemat obwodu"),
+             QStringLiteral("Źródło siły elektromotorycznej (S.E.M.) zasila odbiornik o impedancji Z. Woltomierz "
+                            "mierzy napięcie źródła, amperomierz prąd odbiornika, fazomierz kąt przesunięcia "
+                            "fazowego α między napięciem a prądem, a miernik mocy moc pozorną S, moc bierną Q "
+                            "i moc czynną P."));
+    labelWith(TrackBar8, Label40);
+    labelWith(TrackBar9, Label41);
+    labelWith(TrackBar15, Label82);
+    Label46->speakAs(QStringLiteral("Woltomierz S.E.M."), QStringLiteral("V"), TrackBar8);
+    Label47->speakAs(QStringLiteral("Impedancja Z"), QStringLiteral("Ω"), TrackBar9);
+    Label84->speakAs(QStringLiteral("Fazomierz α"), QStringLiteral("°"), TrackBar15);
+    Label48->speakAs(QStringLiteral("Amperomierz I"), QStringLiteral("A"));
+    Label49->speakAs(QStringLiteral("Miernik mocy, moc pozorna S"), QStringLiteral("VA"));
+    Label85->speakAs(QStringLiteral("Miernik mocy, moc bierna Q"), QStringLiteral("VAr"));
+    Label86->speakAs(QStringLiteral("Miernik mocy, moc czynna P"), QStringLiteral("W"));
 
     onSliderChange(TrackBar8, this, [this] { TrackBar8Change(); });
     onSliderChange(TrackBar9, this, [this] { TrackBar9Change(); });

@@ -1,5 +1,6 @@
 #include "circuits/ui/sliderlook.h"
 
+#include "common/ui/accessibility.h"
 #include "common/ui/errorbox.h"
 
 #include <QSlider>
@@ -7,10 +8,11 @@
 namespace vorneta {
 
 QSlider *makeSlider(QWidget *parent, const char *name, const QRect &geometry, int minimum,
-                    int maximum, int position, int tickInterval)
+                    int maximum, int position, int tickInterval, SliderScale scale)
 {
     auto *slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(QString::fromLatin1(name));
+    setQuantityScale(slider, scale == SliderScale::Tenths ? 10 : 1);
     slider->setRange(minimum, maximum);
     slider->setValue(position);
     slider->setTickPosition(QSlider::TicksBelow);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "circuits/sliders.h"
 #include "common/ui/controls.h"
 
 #include <QLabel>
@@ -18,8 +19,12 @@ namespace vorneta {
 
 // A horizontal slider with ticks below every tickInterval positions counted from its
 // minimum, the pointing-hand cursor, line step 1 and page step 2, a keyboard focus stop.
+// Assistive technology reads its value as the quantity it sets, in tenths of its unit or in
+// whole units as `scale` says; its name is its caption and its value text its readout's
+// reading (labelWith, ReadoutLabel::speakAs).
 QSlider *makeSlider(QWidget *parent, const char *name, const QRect &geometry, int minimum,
-                    int maximum, int position, int tickInterval);
+                    int maximum, int position, int tickInterval,
+                    SliderScale scale = SliderScale::Tenths);
 
 // Runs `handler` on every change the slider reports: each new position (dragging, arrow
 // and page keys, clicks in the channel, a position set by the program) and once more when

@@ -1,6 +1,10 @@
 #include "common/ui/controls.h"
 
+<<<<<<< HEAD
 #include "common/ui/fonts.h"
+=======
+#include "common/ui/accessibility.h"
+>>>>>>> wip/a11y
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -103,6 +107,26 @@ void ReadoutLabel::showReading(const std::string &text)
         return;  // the same reading again, as on the release after a drag
     setText(reading);
     fitToText(this);
+    updateSpoken();
+}
+
+void ReadoutLabel::speakAs(const QString &meter, const QString &unit, QWidget *setting)
+{
+    meter_ = meter;
+    unit_ = unit;
+    setting_ = setting;
+    updateSpoken();
+}
+
+void ReadoutLabel::updateSpoken()
+{
+    if (meter_.isEmpty())
+        return;
+    // Qt's setters tell assistive technology of the change (NameChanged, DescriptionChanged).
+    const QString spoken = spokenReading(text(), unit_);
+    setAccessibleName(spoken.isEmpty() ? meter_ : meter_ + QStringLiteral(": ") + spoken);
+    if (setting_)
+        setting_->setAccessibleDescription(spoken);
 }
 
 std::vector<std::unique_ptr<QTextLayout>> ExplanationLabel::layOut() const

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -61,6 +62,20 @@ public:
 
     // Shows a reading (UTF-8); the same reading again changes nothing.
     void showReading(const std::string &text);
+
+    // What a screen reader hears of this readout: the meter's name and the reading with its unit
+    // as its accessible name ("Amperomierz J3: 0,42 A"; the name alone while there is no
+    // reading). `setting`, when given, is the control that sets this reading (its slider): its
+    // accessible description, which is its value text, is the reading with its unit. Both are
+    // kept current by showReading, and assistive technology is told of each change.
+    void speakAs(const QString &meter, const QString &unit, QWidget *setting = nullptr);
+
+private:
+    void updateSpoken();
+
+    QString meter_;
+    QString unit_;
+    QPointer<QWidget> setting_;
 };
 
 // Whether a label is a caption or reading sized to its text (makeCaption, ReadoutLabel); such a

@@ -17,10 +17,11 @@ QString applicationTitle()
 
 void showErrorBox(const QString &message, QWidget *parent)
 {
-    QMessageBox box(QMessageBox::Critical, applicationTitle(),
-                    QString::fromStdString(errorBoxText(message.toStdString())),
-                    QMessageBox::Ok, parent);
+    const QString text = QString::fromStdString(errorBoxText(message.toStdString()));
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    // A screen reader reads an alert's name and description as it opens: the text goes with them.
+    box.setAccessibleDescription(text);
     // The message may quote what the user typed: show it as it stands, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -2,19 +2,88 @@
 
 #include "common/ui/zoom.h"
 
+#include <QPainter>
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace vorneta {
+
+namespace {
+
+// The control an option was made for, when the caller names none.
+const QWidget *controlOf(const QStyleOption *option, const QWidget *widget)
+{
+    if (!widget && option)
+        widget = qobject_cast<const QWidget *>(option->styleObject);
+    return widget;
+}
+
+// The focus mark: a solid frame inside `rect`, in the text colour, which stands out against the
+// light faces, the white fields and the selection colour alike.
+void drawFocusMark(QPainter *painter, const QStyleOption *option, const QRect &rect, const QWidget *widget)
+{
+    const int width = std::max(kFocusMarkWidth, zoomed(kFocusMarkWidth, styleZoomOf(controlOf(option, widget))));
+    if (rect.width() <= 2 * width || rect.height() <= 2 * width)
+        return;
+    const QColor colour = option->palette.color(QPalette::WindowText);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
+    painter->fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
+    painter->fillRect(QRect(rect.left(), rect.top() + width, width, rect.height() - 2 * width), colour);
+    painter->fillRect(QRect(rect.right() - width + 1, rect.top() + width, width, rect.height() - 2 * width), colour);
+    painter->restore();
+}
+
+}  // namespace
 
 int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
     const int value = QProxyStyle::pixelMetric(metric, option, widget);
     // Some measures are asked for with the option alone, which names its control.
-    if (!widget && option)
-        widget = qobject_cast<const QWidget *>(option->styleObject);
-    const qreal zoom = styleZoomOf(widget);
+    const qreal zoom = styleZoomOf(controlOf(option, widget));
     return zoom == 1.0 ? value : qRound(value * zoom);
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (!(option->state & State_HasFocus))
+        return;
+    // The platform's style draws no focus frame of its own for these two.
+    if (element == CE_PushButton) {
+        drawFocusMark(painter, option, subElementRect(SE_PushButtonFocusRect, option, widget), widget);
+    } else if (element == CE_TabBarTabLabel) {
+        const int inset = pixelMetric(PM_DefaultFrameWidth, option, widget) + 1;
+        drawFocusMark(painter, option, option->rect.adjusted(inset, inset, -inset, -inset), widget);
+    }
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // The current cell of a table asks for its focus frame only while it has the focus; the
+    // platform's own is a faint tint.
+    if (element == PE_FrameFocusRect)
+        drawFocusMark(painter, option, option->rect, widget);
+    // An edit box with a frame of its own (not the edit line inside a spin box or a list).
+    if (element == PE_PanelLineEdit && (option->state & State_HasFocus)) {
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        if (frame && frame->lineWidth > 0)
+            drawFocusMark(painter, option, option->rect, widget);
+    }
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                      const QWidget *widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_Slider && (option->state & State_HasFocus))
+        drawFocusMark(painter, option, option->rect, widget);
 }
 
 }  // namespace vorneta

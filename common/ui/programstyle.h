@@ -4,8 +4,16 @@
 
 namespace vorneta {
 
+// The focus mark's width at 100 %, in pixels.
+inline constexpr int kFocusMarkWidth = 2;
+
 // The program's style: the platform's own, with every pixel measure scaled by the zoom of the
 // control it is asked for (styleZoomOf), so a zoomed slider has a zoomed handle and groove.
+//
+// The control with the keyboard focus (a slider, a button, an edit box, a table's current cell,
+// the current tab) also shows the focus mark: a solid frame in the text colour, 2 pixels wide at
+// 100 % and as much wider as the control is zoomed, drawn over the platform's own look. Nothing
+// else differs from the platform's style.
 class ProgramStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -15,6 +23,13 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
 };
 
 }  // namespace vorneta

@@ -1,5 +1,6 @@
 #include "transients/ui/capacitortab.h"
 
+#include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"
 #include "common/ui/errorbox.h"
 #include "transients/plotframes.h"
@@ -21,6 +22,11 @@ namespace {
 
 const TransientTab::Kind kCapacitorKind = {makeCapacitorSurface, drawCapacitorFrame, makeCapacitorTable,
                                            writeCapacitorHeadings};
+
+QString reading(const std::string &text)
+{
+    return QString::fromStdString(text).trimmed();
+}
 
 }  // namespace
 
@@ -80,18 +86,93 @@ CapacitorTab::CapacitorTab(QWidget *parent) : TransientTab("TabSheet5", kCapacit
     Label88 = plotLabel("Label88", 584, 392, QStringLiteral("t [s]"), QColor());
 
     setTabChain({Czas, Napiecie, Rezystancja, pojemnosc, Button1, Button2, StringGrid1});
+    setUpSpeech();
 
     connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+// What a screen reader says of the tab: names and descriptions of its controls, the readings
+// with their units, and Enter in an edit box pressing "Wykres".
+void CapacitorTab::setUpSpeech()
+{
+    setAccessibleName(QStringLiteral("Ładowanie kondensatora"));
+    describe(Image6, QStringLiteral("Schemat obwodu"),
+             QStringLiteral("Bateria o napięciu U, rezystor R, kondensator C i wyłącznik połączone szeregowo."));
+    describe(Image5, QStringLiteral("Wykres ładowania kondensatora"),
+             QStringLiteral("Napięcie na kondensatorze U (krzywa niebieska), prąd I (krzywa czerwona) i ładunek Q "
+                            "(krzywa zielona) w funkcji czasu t. Krzywe rysuje przycisk „Wykres”."));
+    describe(StringGrid1, QStringLiteral("Tabela wyników ładowania kondensatora"),
+             QStringLiteral("Czas t, napięcie U i prąd I kolejnych chwil ładowania; wypełnia ją przycisk „Wykres”."));
+    Button1->setAccessibleDescription(
+        QStringLiteral("Oblicza ładowanie dla wpisanych wartości, rysuje wykres i wypełnia tabelę."));
+    Button2->setAccessibleDescription(QStringLiteral("Zapisuje tabelę wyników do pliku."));
+
+    const struct
+    {
+        QLineEdit *edit;
+        QLabel *caption;
+        QString name, description;
+    } edits[] = {
+        {Czas, Label90, QString(), QStringLiteral("Jednostka: sekunda (s).")},
+        {Napiecie, Label91, QString(), QStringLiteral("Napięcie baterii; jednostka: wolt (V).")},
+        {Rezystancja, Label92, QStringLiteral("Rezystancja R [Ω]"), QStringLiteral("Jednostka: om (Ω).")},
+        {pojemnosc, Label94, QString(), QStringLiteral("Jednostka: farad (F).")},
+    };
+    for (const auto &e : edits) {
+        labelWith(e.edit, e.caption, e.name);
+        e.edit->setAccessibleDescription(e.description + QStringLiteral(" Enter rysuje wykres."));
+        connectGuarded(e.edit, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
+    }
+
+    const QString volt = QStringLiteral("V"), ampere = QStringLiteral("A"), second = QStringLiteral("s");
+    const struct
+    {
+        ReadoutLabel *readout;
+        QString meter, unit;
+    } readouts[] = {
+        {Label111, QStringLiteral("Stała czasowa"), second},
+        {Label95, QStringLiteral("Napięcie U, podziałka górna"), volt},
+        {Label96, QStringLiteral("Napięcie U, podziałka środkowa"), volt},
+        {Label97, QStringLiteral("Napięcie U, podziałka dolna"), volt},
+        {Label104, QStringLiteral("Prąd I, podziałka górna"), ampere},
+        {Label105, QStringLiteral("Prąd I, podziałka środkowa"), ampere},
+        {Label106, QStringLiteral("Prąd I, podziałka dolna"), ampere},
+        {Label108, QStringLiteral("Ładunek Q, podziałka środkowa"), QStringLiteral("C")},
+        {Label109, QStringLiteral("Ładunek Q, podziałka dolna"), QStringLiteral("C")},
+        {Label98, QStringLiteral("Czas t, podziałka 1/4"), second},
+        {Label99, QStringLiteral("Czas t, podziałka 1/2"), second},
+        {Label100, QStringLiteral("Czas t, podziałka 3/4"), second},
+        {Label101, QStringLiteral("Czas t, koniec osi"), second},
+    };
+    for (const auto &r : readouts)
+        r.readout->speakAs(r.meter, r.unit);
+}
+
+// The plot in words once a press has drawn it: each curve from its start to its last tabulated
+// sample, over the time shown.
+QString CapacitorTab::plotDescription() const
+{
+    const TextTable &grid = table();
+    const int last = grid.rowCount() - 1;
+    const auto cell = [&](int column) { return reading(grid.cell(column, last)); };
+    const CapacitorReadouts &r = readouts_;
+    return QStringLiteral("Ładowanie kondensatora w ciągu %1 s: napięcie na kondensatorze (krzywa niebieska) od 0 "
+                          "do %2 V, prąd (krzywa czerwona) od %3 do %4 A, ładunek (krzywa zielona) rośnie tak jak "
+                          "napięcie, dążąc do %5 C.")
+        .arg(reading(r.label101), cell(1), reading(r.label104), cell(2), reading(r.label108));
 }
 
 void CapacitorTab::Button1Click()
 {
     const CapacitorInputs inputs = {Czas->text().toStdString(), Napiecie->text().toStdString(),
                                     Rezystancja->text().toStdString(), pojemnosc->text().toStdString()};
+    // Until the press is through, the plot may be half drawn.
+    Image5->setAccessibleDescription(QStringLiteral("Obliczenie przerwał błąd; wykres może być niepełny."));
     press([&](Surface &image5, TextTable &grid1) {
         capacitorPress(inputs, decimalSeparator(), image5, grid1, readouts_);
     });
+    Image5->setAccessibleDescription(plotDescription());
 }
 
 void CapacitorTab::Button2Click()

@@ -50,6 +50,8 @@ public slots:
 
 private:
     void showReadouts() override;
+    void setUpSpeech();
+    QString plotDescription() const;
 
     CapacitorReadouts readouts_;
 };

@@ -1,5 +1,7 @@
 #include "transients/ui/rctab.h"
 
+#include "common/numbertext.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"
 #include "common/ui/errorbox.h"
 #include "transients/plotframes.h"
@@ -20,6 +22,11 @@ using namespace tablook;
 namespace {
 
 const TransientTab::Kind kRcKind = {makeRcSurface, drawRcFrame, makeRcTable, writeRcHeadings};
+
+QString reading(const std::string &text)
+{
+    return QString::fromStdString(text).trimmed();
+}
 
 }  // namespace
 
@@ -76,9 +83,86 @@ RcTab::RcTab(QWidget *parent) : TransientTab("TabSheet6", kRcKind, parent)
 
     setTabChain({CzasRC, RezystancjaRC, PojemnoscRC, Nap_PoczRC, Sklad_StalaRC, Sklad_ZmiennaRC, OkresRC, KatRC,
                  Button3, Button4, StringGrid2});
+    setUpSpeech();
 
     connectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+}
+
+// What a screen reader says of the tab: names and descriptions of its controls, the readings
+// with their units, and Enter in an edit box pressing "Wykres".
+void RcTab::setUpSpeech()
+{
+    setAccessibleName(QStringLiteral("Obwód RC"));
+    describe(Image8, QStringLiteral("Schemat obwodu"),
+             QStringLiteral("Źródło napięcia U, rezystor R, kondensator C i wyłącznik połączone szeregowo."));
+    describe(Image7, QStringLiteral("Wykres napięć w obwodzie RC"),
+             QStringLiteral("Napięcie źródła Uz (krzywa niebieska), napięcie na kondensatorze Uc (krzywa czerwona) "
+                            "i napięcie na rezystorze Ur (krzywa zielona) w funkcji czasu t. Krzywe rysuje przycisk "
+                            "„Wykres”."));
+    describe(StringGrid2, QStringLiteral("Tabela wyników obwodu RC"),
+             QStringLiteral("Czas t i napięcia Uz, Uc, Ur w kolejnych chwilach; wypełnia ją przycisk „Wykres”."));
+    Button3->setAccessibleDescription(
+        QStringLiteral("Oblicza przebiegi dla wpisanych wartości, rysuje wykres i wypełnia tabelę."));
+    Button4->setAccessibleDescription(QStringLiteral("Zapisuje tabelę wyników do pliku."));
+
+    const QString volt = QStringLiteral("jednostka: wolt (V).");
+    const struct
+    {
+        QLineEdit *edit;
+        QLabel *caption;
+        QString name, description;
+    } edits[] = {
+        {CzasRC, Label112, QString(), QStringLiteral("Jednostka: sekunda (s).")},
+        {RezystancjaRC, Label113, QStringLiteral("Rezystancja R [Ω]"), QStringLiteral("Jednostka: om (Ω).")},
+        {PojemnoscRC, Label115, QString(), QStringLiteral("Jednostka: farad (F).")},
+        {Nap_PoczRC, Label116, QString(), QStringLiteral("Napięcie początkowe na kondensatorze C; ") + volt},
+        {Sklad_StalaRC, Label117, QString(), QStringLiteral("Składowa stała napięcia źródła; ") + volt},
+        {Sklad_ZmiennaRC, Label118, QString(),
+         QStringLiteral("Wartość skuteczna składowej zmiennej napięcia źródła; ") + volt},
+        {OkresRC, Label119, QString(),
+         QStringLiteral("Częstotliwość składowej zmiennej; jednostka: herc (Hz).")},
+        {KatRC, Label120, QString(), QStringLiteral("Faza początkowa składowej zmiennej; jednostka: stopień (°).")},
+    };
+    for (const auto &e : edits) {
+        labelWith(e.edit, e.caption, e.name);
+        e.edit->setAccessibleDescription(e.description + QStringLiteral(" Enter rysuje wykres."));
+        connectGuarded(e.edit, &QLineEdit::returnPressed, this, [this] { Button3Click(); });
+    }
+
+    Label122->speakAs(QStringLiteral("Napięcie, podziałka górna"), QStringLiteral("V"));
+    Label123->speakAs(QStringLiteral("Napięcie, podziałka dolna"), QStringLiteral("V"));
+    Label124->speakAs(QStringLiteral("Czas t, koniec osi"), QStringLiteral("s"));
+}
+
+// The plot in words once a press has drawn it: the range of each curve's tabulated samples,
+// over the time shown, and the scale.
+QString RcTab::plotDescription() const
+{
+    const TextTable &grid = table();
+    const char separator = decimalSeparator();  // the one the press wrote the table with
+    QStringList ranges;
+    for (int column = 1; column <= 3; ++column) {
+        int lowest = 1, highest = 1;
+        Quantity low = parseQuantity(grid.cell(column, 1), separator), high = low;
+        for (int row = 2; row < grid.rowCount(); ++row) {
+            const Quantity value = parseQuantity(grid.cell(column, row), separator);
+            if (value < low) {
+                low = value;
+                lowest = row;
+            }
+            if (value > high) {
+                high = value;
+                highest = row;
+            }
+        }
+        ranges << reading(grid.cell(column, lowest)) << reading(grid.cell(column, highest));
+    }
+    return QStringLiteral("Napięcia w obwodzie RC w ciągu %1 s: napięcie źródła Uz (krzywa niebieska) w zakresie od "
+                          "%2 do %3 V, napięcie na kondensatorze Uc (krzywa czerwona) od %4 do %5 V, napięcie na "
+                          "rezystorze Ur (krzywa zielona) od %6 do %7 V. Skala od %8 do %9 V.")
+        .arg(reading(readouts_.label124), ranges[0], ranges[1], ranges[2], ranges[3], ranges[4], ranges[5],
+             reading(readouts_.label123), reading(readouts_.label122));
 }
 
 void RcTab::Button3Click()
@@ -87,7 +171,10 @@ void RcTab::Button3Click()
                              PojemnoscRC->text().toStdString(),   Nap_PoczRC->text().toStdString(),
                              Sklad_StalaRC->text().toStdString(), Sklad_ZmiennaRC->text().toStdString(),
                              OkresRC->text().toStdString(),       KatRC->text().toStdString()};
+    // Until the press is through, the plot may be half drawn.
+    Image7->setAccessibleDescription(QStringLiteral("Obliczenie przerwał błąd; wykres może być niepełny."));
     press([&](Surface &image7, TextTable &grid2) { rcPress(inputs, decimalSeparator(), image7, grid2, readouts_); });
+    Image7->setAccessibleDescription(plotDescription());
 }
 
 void RcTab::Button4Click()

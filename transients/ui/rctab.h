@@ -45,6 +45,8 @@ public slots:
 
 private:
     void showReadouts() override;
+    void setUpSpeech();
+    QString plotDescription() const;
 
     RcReadouts readouts_;
 };

@@ -1,0 +1,207 @@
+// The focus mark: the focused slider, button, edit box, table cell and tab show a solid frame
+// 2 pixels wide at 100 % and as much wider as the zoom, contrasting at least 3:1 with what lies
+// on either side of it; it is the only thing the program's style adds to the platform's look.
+#include "common/ui/programstyle.h"
+#include "common/ui/zoom.h"
+#include "tests/ui/shellsupport.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace vorneta;
+
+namespace {
+
+double luminance(QColor c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct Kind
+{
+    const char *name;
+    std::function<QWidget *(QWidget *window, qreal zoom)> make;
+};
+
+const Kind kKinds[] = {
+    {"slider",
+     [](QWidget *window, qreal zoom) {
+         auto *s = new QSlider(Qt::Horizontal, window);
+         s->setRange(-50, 50);
+         s->setTickPosition(QSlider::TicksBelow);
+         s->setTickInterval(10);
+         s->setGeometry(zoomed(QRect(8, 8, 233, 33), zoom));
+         return s;
+     }},
+    {"button",
+     [](QWidget *window, qreal zoom) {
+         auto *b = new QPushButton(QStringLiteral("Wykres"), window);
+         b->setAutoDefault(false);
+         b->setGeometry(zoomed(QRect(8, 8, 75, 25), zoom));
+         return b;
+     }},
+    {"edit box",
+     [](QWidget *window, qreal zoom) {
+         auto *e = new QLineEdit(QStringLiteral("1000"), window);
+         e->setReadOnly(true);  // no blinking cursor between the two pictures
+         e->setGeometry(zoomed(QRect(8, 8, 81, 21), zoom));
+         return e;
+     }},
+    {"table cell",
+     [](QWidget *window, qreal zoom) {
+         auto *t = new QTableWidget(4, 3, window);
+         t->setHorizontalHeaderLabels({QStringLiteral("t [s]"), QStringLiteral("U [V]"), QStringLiteral("I [A]")});
+         t->setItem(1, 1, new QTableWidgetItem(QStringLiteral("0,235")));
+         t->setCurrentCell(1, 1);
+         t->setGeometry(zoomed(QRect(8, 8, 161, 150), zoom));
+         return t;
+     }},
+    {"tab",
+     [](QWidget *window, qreal zoom) {
+         auto *t = new QTabBar(window);
+         t->addTab(QStringLiteral("Prawo Ohma"));
+         t->addTab(QStringLiteral("Obwód RC"));
+         t->move(zoomed(8, zoom), zoomed(8, zoom));
+         t->adjustSize();
+         return t;
+     }},
+};
+
+// A window with one control, at a zoom, shown and active; `style` for all of it when given.
+struct Scene
+{
+    Scene(const Kind &kind, qreal zoom, QStyle *style = nullptr)
+    {
+        window.setFocusPolicy(Qt::StrongFocus);
+        setStyleZoom(&window, zoom);
+        control = kind.make(&window, zoom);
+        window.resize(zoomed(260, zoom) + 16, zoomed(170, zoom) + 16);
+        if (style) {
+            window.setStyle(style);
+            for (QWidget *w : window.findChildren<QWidget *>())
+                w->setStyle(style);
+        }
+        window.show();
+        window.activateWindow();
+        active = QTest::qWaitForWindowActive(&window);
+    }
+
+    // The window as it is drawn with the focus on the control, or on the window itself.
+    QImage picture(bool focused)
+    {
+        (focused ? control : static_cast<QWidget *>(&window))->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QWidget window;
+    QWidget *control = nullptr;
+    bool active = false;
+};
+
+}  // namespace
+
+TEST(FocusMark, SolidFrameScaledWithTheZoomAndContrasting)
+{
+    test::initialiseOnce();  // the program's style
+    const QColor mark = QApplication::palette().color(QPalette::WindowText);
+    for (const Kind &kind : kKinds) {
+        for (const qreal zoom : {1.0, 1.5, 3.0}) {
+            SCOPED_TRACE(testing::Message() << kind.name << " at " << zoom * 100 << " %");
+            Scene scene(kind, zoom);
+            ASSERT_TRUE(scene.active);
+            const QImage before = scene.picture(false);
+            const QImage after = scene.picture(true);
+            ASSERT_TRUE(scene.control->hasFocus());
+
+            // Only the focused control changes; the mark is what turned to the mark's colour.
+            QRect ring;
+            for (int y = 0; y < after.height(); ++y)
+                for (int x = 0; x < after.width(); ++x) {
+                    if (before.pixel(x, y) == after.pixel(x, y))
+                        continue;
+                    ASSERT_TRUE(scene.control->geometry().contains(x, y)) << "changed at " << x << "," << y;
+                    if (after.pixelColor(x, y) == mark)
+                        ring |= QRect(x, y, 1, 1);
+                }
+            ASSERT_FALSE(ring.isEmpty()) << "no focus mark";
+            const auto marked = [&](int x, int y) {
+                return before.pixel(x, y) != after.pixel(x, y) && after.pixelColor(x, y) == mark;
+            };
+
+            // Across the middle of each side: exactly the width, then what lies either side of it.
+            const int width = std::max(2, qRound(2 * zoom));
+            const QPoint middle = ring.center();
+            struct Side
+            {
+                QPoint edge, inward;
+            };
+            const Side sides[] = {{{ring.left(), middle.y()}, {1, 0}},
+                                  {{ring.right(), middle.y()}, {-1, 0}},
+                                  {{middle.x(), ring.top()}, {0, 1}},
+                                  {{middle.x(), ring.bottom()}, {0, -1}}};
+            for (const Side &side : sides) {
+                SCOPED_TRACE(testing::Message() << "side at " << side.edge.x() << "," << side.edge.y());
+                for (int i = 0; i < width; ++i) {
+                    const QPoint p = side.edge + side.inward * i;
+                    EXPECT_TRUE(marked(p.x(), p.y())) << "gap at " << p.x() << "," << p.y();
+                }
+                const QPoint inside = side.edge + side.inward * width;
+                const QPoint outside = side.edge - side.inward;
+                EXPECT_FALSE(marked(inside.x(), inside.y())) << "wider than " << width;
+                EXPECT_GE(contrast(mark, after.pixelColor(inside)), 3.0);
+                EXPECT_GE(contrast(mark, after.pixelColor(outside)), 3.0);
+            }
+        }
+    }
+}
+
+TEST(FocusMark, TheOnlyAdditionToThePlatformsLook)
+{
+    test::initialiseOnce();
+    const std::unique_ptr<QStyle> platform(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_NE(platform, nullptr);
+    ASSERT_NE(qobject_cast<ProgramStyle *>(QApplication::style()), nullptr);
+    const QColor mark = QApplication::palette().color(QPalette::WindowText);
+    for (const Kind &kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        // One window at a time: only the active one has the focus.
+        const auto pictures = [&](QStyle *style) {
+            Scene scene(kind, 1.0, style);
+            EXPECT_TRUE(scene.active);
+            return std::pair{scene.picture(false), scene.picture(true)};
+        };
+        const auto [unfocused, focused] = pictures(nullptr);
+        const auto [plainUnfocused, plain] = pictures(platform.get());
+        EXPECT_EQ(unfocused, plainUnfocused);
+        ASSERT_EQ(focused.size(), plain.size());
+        int added = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                if (focused.pixel(x, y) != plain.pixel(x, y)) {
+                    ++added;
+                    ASSERT_EQ(focused.pixelColor(x, y), mark) << x << "," << y;
+                }
+        EXPECT_GT(added, 0);
+    }
+}
