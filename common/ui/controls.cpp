@@ -1,10 +1,7 @@
 #include "common/ui/controls.h"
 
-<<<<<<< HEAD
-#include "common/ui/fonts.h"
-=======
 #include "common/ui/accessibility.h"
->>>>>>> wip/a11y
+#include "common/ui/fonts.h"
 
 #include <QApplication>
 #include <QFontMetrics>
