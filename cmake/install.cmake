@@ -48,8 +48,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # What the program needs at run time: the C++ run time and Qt (its SQL module reads the help
-# file's index), Qt's X11 platform plugin, Qt's Polish texts, Qt Assistant with the SQLite driver
-# that help collections need, and the fonts.
+# file's index, its SVG module writes the plots' drawings, its print support prints them), Qt's
+# X11 platform plugin, Qt's Polish texts, Qt Assistant with the SQLite driver that help
+# collections need, and the fonts.
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   "libc6"
   "libstdc++6"
@@ -58,6 +59,8 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   "libqt6gui6 (>= 6.4)"
   "libqt6widgets6 (>= 6.4)"
   "libqt6sql6 (>= 6.4)"
+  "libqt6svg6 (>= 6.4)"
+  "libqt6printsupport6 (>= 6.4)"
   "qt6-qpa-plugins"
   "qt6-translations-l10n"
   "assistant-qt6"
