@@ -11,6 +11,15 @@ TransientTab::TransientTab(const char *name, const Kind &kind, QWidget *parent)
     setObjectName(QString::fromLatin1(name));
 }
 
+TransientTab::~TransientTab()
+{
+    // The widgets that read this tab's surface and table go before them: the base class's
+    // destructor, which deletes the children, may still hide (and so lay out) a tab that is
+    // shown on its own.
+    delete grid_;
+    plot_->setSurface(nullptr);
+}
+
 SurfaceView *TransientTab::makePlot(const char *name, const QRect &geometry)
 {
     plot_ = new SurfaceView(this, name, geometry);

@@ -30,6 +30,8 @@ public:
         void (*writeHeadings)(TextTable &);
     };
 
+    ~TransientTab() override;
+
     // The two steps of the main window's first activation that belong to this tab: the empty
     // axis frame on the plot area, and the table's heading row.
     void drawActivationFrame();
