@@ -1,10 +1,13 @@
-// Results leaving the program from the two transient tabs: the table copied to the clipboard
-// and its columns widened.
-#include "common/ui/controls.h"
+// Results leaving the program from the two transient tabs: the table copied to the clipboard,
+// its columns widened, and the cursor readout over the plot.
+#include "common/numbertext.h"
 #include "common/ui/decimalseparator.h"
+#include "transients/surface.h"
 #include "transients/ui/capacitortab.h"
+#include "transients/ui/plotcursor.h"
 #include "transients/ui/rctab.h"
 #include "transients/ui/resultgrid.h"
+#include "transients/ui/surfaceview.h"
 #include "tests/ui/shellsupport.h"
 
 #include <QAction>
@@ -13,6 +16,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -82,6 +86,21 @@ void choose(QMenu *menu, const char *name)
     if (!menu->activeAction())
         ADD_FAILURE() << "no entry " << name;
     QTest::keyClick(menu, Qt::Key_Return);
+}
+
+void moveMouse(QWidget *view, QPointF at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+}
+
+// Where Tab goes from a widget: the next one in the focus chain that takes the focus by Tab.
+QWidget *nextTabStop(QWidget *from)
+{
+    QWidget *next = from->nextInFocusChain();
+    while (next != from && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
 }
 
 // The rows of an HTML table, cell texts by row.
@@ -239,4 +258,107 @@ TEST_F(Results, ColumnsWidenByTheirHeadingsEdgeAndCutCellsShowTheirText)
     QHelpEvent noTip(QEvent::ToolTip, inFitted, grid->viewport()->mapToGlobal(inFitted));
     QApplication::sendEvent(grid->viewport(), &noTip);
     EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// ---- The cursor readout ----------------------------------------------------------------------
+
+TEST_F(Results, CursorBoxGivesTheTableTextsAtTheNearestSample)
+{
+    SurfaceView *view = capacitor.Image5;
+    PlotCursor *cursor = capacitor.plotCursor();
+    moveMouse(view, {300, 200});
+    EXPECT_EQ(cursor->sample(), 0);  // nothing before the first press
+    EXPECT_TRUE(cursor->readings().isEmpty());
+
+    pressCapacitor();
+    const TextTable &table = capacitor.table();
+    const std::vector<uint32_t> before(capacitor.surface()->bits(), capacitor.surface()->bits() + 600 * 400);
+    // Sample k is drawn on column 119 + k; the pointer anywhere in a column picks its sample,
+    // and beyond the ends the nearest end.
+    const std::pair<qreal, int> places[] = {{120.2, 1}, {0, 1}, {161.9, 42}, {350.5, 231}, {538.5, 419}, {599, 419}};
+    for (const auto &[x, sample] : places) {
+        SCOPED_TRACE(x);
+        moveMouse(view, {x, 200});
+        ASSERT_EQ(cursor->sample(), sample);
+        const QList<PlotCursor::Reading> box = cursor->readings();
+        ASSERT_EQ(box.size(), 4);
+        EXPECT_EQ(box[0], (PlotCursor::Reading{"t = " + cellOf(table, 0, sample) + " s", Qt::black}));
+        EXPECT_EQ(box[1], (PlotCursor::Reading{"U = " + cellOf(table, 1, sample) + " V", QColor(0, 0, 255)}));
+        EXPECT_EQ(box[2], (PlotCursor::Reading{"I = " + cellOf(table, 2, sample) + " A", QColor(255, 0, 0)}));
+        // The charge, which the table does not list: C times the voltage.
+        EXPECT_EQ(box[3].colour, QColor(0, 128, 0));
+        ASSERT_TRUE(box[3].text.startsWith("Q = ") && box[3].text.endsWith(" C")) << box[3].text.toStdString();
+        const Quantity q = parseQuantity(box[3].text.mid(4).chopped(2).toStdString(), decimalSeparator());
+        const Quantity u = parseQuantity(table.cell(1, sample), decimalSeparator());
+        EXPECT_NEAR(q, 1e-4L * u, 1e-4L * 0.0006L + 1e-7L * u);
+    }
+
+    // The overlay: a grey line in the cursor's column over the plot; the surface is untouched.
+    moveMouse(view, {160.5, 300});
+    const QImage shot = capacitor.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(8 + 160, 8 + 250), QColor(128, 128, 128));
+    EXPECT_EQ(shot.pixelColor(8 + 161, 8 + 151), QColor(0, 0, 255));  // sample 42's neighbour stays
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), capacitor.surface()->bits()));
+
+    // Leaving the plot hides it.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view, &leave);
+    EXPECT_EQ(cursor->sample(), 0);
+}
+
+TEST_F(Results, CursorKeysAndTheHeldLastSampleOfTheRcTab)
+{
+    pressRc();
+    SurfaceView *view = rc.Image7;
+    PlotCursor *cursor = rc.plotCursor();
+    const TextTable &table = rc.table();
+
+    // The plot takes the focus after the buttons, before the grid.
+    EXPECT_EQ(view->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(nextTabStop(rc.Button3), rc.Button4);
+    EXPECT_EQ(nextTabStop(rc.Button4), view);
+    EXPECT_EQ(nextTabStop(view), rc.StringGrid2);
+
+    const auto key = [&](Qt::Key k) { QTest::keyClick(view, k); };
+    key(Qt::Key_Right);
+    EXPECT_EQ(cursor->sample(), 1);
+    key(Qt::Key_End);
+    ASSERT_EQ(cursor->sample(), 420);
+    // Sample 420 has no table row: its texts are the ones the press held for drawing it.
+    const QList<PlotCursor::Reading> last = cursor->readings();
+    ASSERT_EQ(last.size(), 4);
+    EXPECT_EQ(last[0].text, sep("t = 0,200000 s"));
+    EXPECT_EQ(last[1], (PlotCursor::Reading{sep("Uz = 6,540000 V"), QColor(0, 0, 255)}));
+    EXPECT_EQ(last[2].colour, QColor(255, 0, 0));
+    EXPECT_EQ(last[3].colour, QColor(0, 128, 0));
+    key(Qt::Key_Right);
+    EXPECT_EQ(cursor->sample(), 420);
+    key(Qt::Key_Left);
+    ASSERT_EQ(cursor->sample(), 419);
+    EXPECT_EQ(cursor->readings()[2], (PlotCursor::Reading{"Uc = " + cellOf(table, 2, 419) + " V", QColor(255, 0, 0)}));
+    EXPECT_EQ(cursor->readings()[3], (PlotCursor::Reading{"Ur = " + cellOf(table, 3, 419) + " V", QColor(0, 128, 0)}));
+    key(Qt::Key_Home);
+    ASSERT_EQ(cursor->sample(), 1);
+    EXPECT_EQ(cursor->readings()[1].text, "Uz = " + cellOf(table, 1, 1) + " V");
+
+    // A new press: the cursor stays on its sample and shows the new texts.
+    key(Qt::Key_End);
+    key(Qt::Key_Left);
+    rc.KatRC->setText(QStringLiteral("90"));
+    rc.Button3->click();
+    ASSERT_EQ(cursor->sample(), 419);
+    EXPECT_EQ(cursor->readings()[1].text, "Uz = " + cellOf(table, 1, 419) + " V");
+
+    // Escape hides it; a press that fails leaves nothing to show.
+    key(Qt::Key_Escape);
+    EXPECT_EQ(cursor->sample(), 0);
+    key(Qt::Key_Home);
+    EXPECT_EQ(cursor->sample(), 1);
+    test::whenModal([](QWidget *box) { static_cast<QMessageBox *>(box)->accept(); });
+    rc.Sklad_StalaRC->setText(QStringLiteral("x"));
+    rc.Button3->click();
+    EXPECT_EQ(cursor->sample(), 0);
+    key(Qt::Key_End);
+    moveMouse(view, {200, 100});
+    EXPECT_EQ(cursor->sample(), 0);
 }

@@ -20,7 +20,7 @@ using namespace tablook;
 namespace {
 
 const TransientTab::Kind kCapacitorKind = {makeCapacitorSurface, drawCapacitorFrame, makeCapacitorTable,
-                                           writeCapacitorHeadings};
+                                           writeCapacitorHeadings, {{{"U", "V"}, {"I", "A"}, {"Q", "C"}}}};
 
 }  // namespace
 
@@ -79,7 +79,9 @@ CapacitorTab::CapacitorTab(QWidget *parent) : TransientTab("TabSheet5", kCapacit
     Label101 = plotReadout("Label101", 540, 375, QColor());
     Label88 = plotLabel("Label88", 584, 392, QStringLiteral("t [s]"), QColor());
 
-    setTabChain({Czas, Napiecie, Rezystancja, pojemnosc, Button1, Button2, StringGrid1});
+    setPlotLabels({Label87, Label102, Label103, Label95, Label96, Label97, Label104, Label105, Label106, Label108,
+                   Label109, Label89, Label98, Label99, Label100, Label101, Label88});
+    setTabChain({Czas, Napiecie, Rezystancja, pojemnosc, Button1, Button2, Image5, StringGrid1});
 
     connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connectGuarded(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -89,8 +91,8 @@ void CapacitorTab::Button1Click()
 {
     const CapacitorInputs inputs = {Czas->text().toStdString(), Napiecie->text().toStdString(),
                                     Rezystancja->text().toStdString(), pojemnosc->text().toStdString()};
-    press([&](Surface &image5, TextTable &grid1) {
-        capacitorPress(inputs, decimalSeparator(), image5, grid1, readouts_);
+    press([&](Surface &image5, TextTable &grid1, PlotTrace &trace) {
+        capacitorPress(inputs, decimalSeparator(), image5, grid1, readouts_, &trace);
     });
 }
 

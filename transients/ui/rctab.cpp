@@ -19,7 +19,8 @@ using namespace tablook;
 
 namespace {
 
-const TransientTab::Kind kRcKind = {makeRcSurface, drawRcFrame, makeRcTable, writeRcHeadings};
+const TransientTab::Kind kRcKind = {makeRcSurface, drawRcFrame, makeRcTable, writeRcHeadings,
+                                    {{{"Uz", "V"}, {"Uc", "V"}, {"Ur", "V"}}}};
 
 }  // namespace
 
@@ -74,8 +75,9 @@ RcTab::RcTab(QWidget *parent) : TransientTab("TabSheet6", kRcKind, parent)
     Label128 = plotLabel("Label128", 504, 296, QStringLiteral("--- Ur"), kGreenText);
     Label129 = plotLabel("Label129", 504, 328, QStringLiteral("--- Uc"), kRedText);
 
+    setPlotLabels({Label121, Label122, Label123, Label125, Label124, Label127, Label128, Label129});
     setTabChain({CzasRC, RezystancjaRC, PojemnoscRC, Nap_PoczRC, Sklad_StalaRC, Sklad_ZmiennaRC, OkresRC, KatRC,
-                 Button3, Button4, StringGrid2});
+                 Button3, Button4, Image7, StringGrid2});
 
     connectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connectGuarded(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
@@ -87,7 +89,9 @@ void RcTab::Button3Click()
                              PojemnoscRC->text().toStdString(),   Nap_PoczRC->text().toStdString(),
                              Sklad_StalaRC->text().toStdString(), Sklad_ZmiennaRC->text().toStdString(),
                              OkresRC->text().toStdString(),       KatRC->text().toStdString()};
-    press([&](Surface &image7, TextTable &grid2) { rcPress(inputs, decimalSeparator(), image7, grid2, readouts_); });
+    press([&](Surface &image7, TextTable &grid2, PlotTrace &trace) {
+        rcPress(inputs, decimalSeparator(), image7, grid2, readouts_, &trace);
+    });
 }
 
 void RcTab::Button4Click()

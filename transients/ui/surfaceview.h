@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTransform>
 #include <QWidget>
 
 namespace vorneta {
@@ -19,6 +20,12 @@ public:
 
     // Shows the surface's pixels as they are now (after a press has drawn on it).
     void refresh() { update(); }
+
+    // The one mapping from the surface's coordinates (pixel (x, y) covers the square from
+    // (x, y) to (x + 1, y + 1)) to the view's own: whatever is drawn over the plot or read off
+    // it at a point goes through this. The surface is shown unscaled from the top-left corner,
+    // so it is the identity.
+    QTransform surfaceToWidget() const { return QTransform(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
