@@ -82,6 +82,7 @@ TForm1::TForm1(HelpLayer &help, QWidget *parent)
 
     buildMenu();
     saveTables();
+    exportPlots();
     resize(kClient.width(), kClient.height() + menuBar()->sizeHint().height());
 }
 
@@ -159,6 +160,22 @@ void TForm1::saveTables()
     for (TransientTab *tab : {static_cast<TransientTab *>(TabSheet5), static_cast<TransientTab *>(TabSheet6)}) {
         connectGuarded(tab, &TransientTab::tableSaveRequested, this,
                        [this, tab] { exporter_.save(tab->table(), tab); });
+    }
+}
+
+// "Zapisz wykres jako…" and "Drukuj…" on either transient tab go through the one picture
+// exporter and the one printer, which remember the last file and printer for both.
+void TForm1::exportPlots()
+{
+    for (TransientTab *tab : {static_cast<TransientTab *>(TabSheet5), static_cast<TransientTab *>(TabSheet6)}) {
+        const auto title = [this, tab] { return PageControl1->tabText(PageControl1->indexOf(tab)); };
+        const auto draw = [tab](QPainter &painter) { tab->drawPlot(painter); };
+        connectGuarded(tab, &TransientTab::plotSaveRequested, this, [this, tab, title, draw] {
+            pictures_.save({title(), tab->plotImage(tab->pictureScale()), tab->plotSize(), draw}, tab);
+        });
+        connectGuarded(tab, &TransientTab::printRequested, this, [this, tab, title, draw] {
+            printer_.print({title(), tab->typedInputs(), tab->readoutLines(), tab->plotSize(), draw, &tab->table()}, tab);
+        });
     }
 }
 

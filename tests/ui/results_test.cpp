@@ -1,7 +1,12 @@
 // Results leaving the program from the two transient tabs: the table copied to the clipboard,
-// its columns widened, and the cursor readout over the plot.
+// its columns widened, the cursor readout over the plot, the plot's context menu, its PNG and
+// SVG pictures and their save (on a real file system, failures included), and the printout.
+#include "common/errors.h"
 #include "common/numbertext.h"
+#include "common/ui/controls.h"
 #include "common/ui/decimalseparator.h"
+#include "export/ui/pictureexporter.h"
+#include "export/ui/resultprinter.h"
 #include "transients/surface.h"
 #include "transients/ui/capacitortab.h"
 #include "transients/ui/plotcursor.h"
@@ -13,21 +18,41 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <functional>
 #include <ostream>
+#include <string>
 
 using namespace vorneta;
 
@@ -103,6 +128,19 @@ QWidget *nextTabStop(QWidget *from)
     return next;
 }
 
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
 // The rows of an HTML table, cell texts by row.
 QList<QStringList> htmlRows(const QString &html)
 {
@@ -150,6 +188,12 @@ protected:
                    {"OkresRC", "10"},
                    {"KatRC", "30"}});
         rc.Button3->click();
+    }
+
+    PlotPicture pictureOf(TransientTab &tab, int scale = 1)
+    {
+        return {QStringLiteral("Wykres"), tab.plotImage(scale), tab.plotSize(),
+                [&tab](QPainter &painter) { tab.drawPlot(painter); }};
     }
 
     CapacitorTab capacitor;
@@ -361,4 +405,404 @@ TEST_F(Results, CursorKeysAndTheHeldLastSampleOfTheRcTab)
     key(Qt::Key_End);
     moveMouse(view, {200, 100});
     EXPECT_EQ(cursor->sample(), 0);
+}
+
+// ---- The plot's menu and pictures ------------------------------------------------------------
+
+TEST_F(Results, PlotMenuByMouseAndByTheMenuKey)
+{
+    pressCapacitor();
+    SurfaceView *view = capacitor.Image5;
+    QSignalSpy saves(&capacitor, &TransientTab::plotSaveRequested);
+    QSignalSpy prints(&capacitor, &TransientTab::printRequested);
+
+    QStringList captions;
+    bool enabled = false;
+    whenMenu([&](QMenu *menu) {
+        captions = captionsOf(menu);
+        const QList<QAction *> entries = menu->actions();
+        enabled = std::all_of(entries.begin(), entries.end(), [](QAction *a) { return a->isEnabled(); });
+        choose(menu, "savePlot");
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(300, 200), view->mapToGlobal(QPoint(300, 200)));
+    QApplication::sendEvent(view, &click);
+    EXPECT_EQ(captions, (QStringList{"Kopiuj wykres", "Zapisz wykres jako…", "Drukuj…"}));
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(saves.count(), 1);
+
+    // The Menu key opens it too (Qt turns the key into a keyboard context menu request).
+    whenMenu([](QMenu *menu) { choose(menu, "printPlot"); });
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), view->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(view, &key);
+    EXPECT_EQ(prints.count(), 1);
+
+    // "Kopiuj wykres": the plot's picture on the clipboard.
+    whenMenu([](QMenu *menu) { choose(menu, "copyPlot"); });
+    QApplication::sendEvent(view, &click);
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), QSize(600, 400));
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), capacitor.plotImage(1));
+}
+
+TEST_F(Results, PngIsThePlotsPixelsAtOneOrTwoTimes)
+{
+    pressCapacitor();
+    moveMouse(capacitor.Image5, {300, 200});  // a cursor in sight is left out
+    ASSERT_NE(capacitor.plotCursor()->sample(), 0);
+    const QImage screen = capacitor.grab(QRect(8, 8, 600, 400)).toImage().convertToFormat(QImage::Format_RGB32);
+    capacitor.plotCursor()->hideCursor();
+    const QImage plain = capacitor.grab(QRect(8, 8, 600, 400)).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(screen, plain);
+
+    const QImage once = QImage::fromData(PictureExporter::pngBytes(pictureOf(capacitor).pixels), "PNG");
+    ASSERT_EQ(once.size(), QSize(600, 400));
+    EXPECT_EQ(once.convertToFormat(QImage::Format_RGB32), plain);
+    EXPECT_EQ(once.dotsPerMeterX(), 3780);  // 96 per inch
+
+    const QImage twice = QImage::fromData(PictureExporter::pngBytes(pictureOf(capacitor, 2).pixels), "PNG");
+    ASSERT_EQ(twice.size(), QSize(1200, 800));
+    EXPECT_EQ(twice.dotsPerMeterX(), 7559);
+    // Each surface pixel as a 2 x 2 block: the voltage at sample 42, the axis, white paper.
+    const Surface &surface = *capacitor.surface();
+    for (const QPoint p : {QPoint(161, 151), QPoint(120, 200), QPoint(300, 100), QPoint(161, 221)}) {
+        const QColor expected = QColor(QRgb(surface.pixel(p.x(), p.y())));
+        for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+            EXPECT_EQ(twice.pixelColor(2 * p + d), expected) << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(once.pixelColor(161, 151), QColor(0, 0, 255));
+}
+
+namespace {
+
+// The polylines of an SVG file with the stroke colour each is drawn in, and its texts.
+struct SvgContents
+{
+    QList<std::pair<QString, int>> polylines;  // colour, number of points
+    QStringList texts;
+};
+
+SvgContents readSvg(const QByteArray &svg)
+{
+    SvgContents found;
+    QXmlStreamReader xml(svg);
+    QStringList strokes{QStringLiteral("none")};
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const QString stroke = xml.attributes().value(QLatin1String("stroke")).toString();
+            strokes << (stroke.isEmpty() ? strokes.last() : stroke);
+            if (xml.name() == QLatin1String("polyline")) {
+                const QStringList points = xml.attributes().value(QLatin1String("points")).toString().split(
+                    QLatin1Char(' '), Qt::SkipEmptyParts);
+                found.polylines << std::pair{strokes.last(), int(points.size())};
+            } else if (xml.name() == QLatin1String("text")) {
+                found.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+                strokes.removeLast();
+            }
+        } else if (xml.isEndElement()) {
+            strokes.removeLast();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return found;
+}
+
+QList<std::pair<QString, int>> curvesOf(const SvgContents &svg)
+{
+    QList<std::pair<QString, int>> curves;
+    for (const auto &line : svg.polylines)
+        if (line.second > 2)
+            curves << line;
+    return curves;
+}
+
+}  // namespace
+
+TEST_F(Results, SvgDrawsTheCurvesAsVectorsFromTheSamples)
+{
+    // Before a press: the frame and the fixed labels, no curve.
+    const SvgContents empty = readSvg(PictureExporter::svgBytes(pictureOf(capacitor)));
+    EXPECT_TRUE(curvesOf(empty).isEmpty());
+    EXPECT_GE(empty.polylines.size(), 13);  // the axes, ticks and arrowheads
+    EXPECT_TRUE(empty.texts.contains("U [V]"));
+
+    pressCapacitor();
+    const QByteArray bytes = PictureExporter::svgBytes(pictureOf(capacitor));
+    EXPECT_TRUE(bytes.contains("viewBox=\"0 0 600 400\"")) << bytes.left(600).toStdString();
+    const SvgContents capacitorSvg = readSvg(bytes);
+    // Each curve through its start and its 421 samples, in its colour.
+    EXPECT_EQ(curvesOf(capacitorSvg),
+              (QList<std::pair<QString, int>>{{"#0000ff", 422}, {"#ff0000", 422}, {"#008000", 422}}));
+    for (const char *label : {"U [V]", "I [A]", "Q [C]", "t [s]", "0", "10", "6,667", "0,0005"})
+        EXPECT_TRUE(capacitorSvg.texts.contains(sep(label))) << label;
+
+    pressRc();
+    const SvgContents rcSvg = readSvg(PictureExporter::svgBytes(pictureOf(rc)));
+    EXPECT_EQ(curvesOf(rcSvg), (QList<std::pair<QString, int>>{{"#0000ff", 420}, {"#ff0000", 420}, {"#008000", 420}}));
+    for (const char *label : {"--- Uz", "--- Uc", "--- Ur", "U [V]"})
+        EXPECT_TRUE(rcSvg.texts.contains(label)) << label;
+    EXPECT_TRUE(rcSvg.texts.contains(rc.Label122->text()));
+}
+
+// ---- Saving the picture ----------------------------------------------------------------------
+
+namespace {
+
+// Types a name into the dialog, as a user does, optionally after picking a filter entry.
+bool typeName(QFileDialog &dialog, const QString &folder, const QString &name, int filterEntry = -1)
+{
+    if (filterEntry >= 0) {
+        auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        if (!types)
+            return false;
+        types->setCurrentIndex(filterEntry);
+        emit types->activated(filterEntry);
+        emit types->textActivated(types->currentText());
+    }
+    dialog.setDirectory(folder);
+    auto *nameBox = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *files = dialog.findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    if (!nameBox || !files)
+        return false;
+    // Typing into the box replaces the file the dialog offered (it does where the box has the
+    // focus, which it lacks here).
+    files->clearSelection();
+    nameBox->setText(name);
+    return true;
+}
+
+// ... and presses Save, answering the question about an existing file with Yes.
+bool typeAndSave(QFileDialog &dialog, const QString &folder, const QString &name, int filterEntry = -1)
+{
+    if (!typeName(dialog, folder, name, filterEntry))
+        return false;
+    if (QFileInfo::exists(dialog.selectedFiles().value(0))) {
+        test::whenModal([](QWidget *box) {
+            auto *question = qobject_cast<QMessageBox *>(box);
+            ASSERT_NE(question, nullptr);
+            question->button(QMessageBox::Yes)->click();
+        });
+    }
+    static_cast<QDialog &>(dialog).accept();
+    return dialog.result() == QDialog::Accepted;
+}
+
+std::string failureOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const FileError &error) {
+        return error.message();
+    }
+    return "(no failure)";
+}
+
+}  // namespace
+
+TEST_F(Results, PictureDialogAndTheFormatsItWrites)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    pressCapacitor();
+    std::function<bool(QFileDialog &)> next;
+    PictureExporter exporter([&](QFileDialog &dialog) { return next(dialog); });
+
+    next = [&](QFileDialog &dialog) {
+        EXPECT_EQ(dialog.objectName(), "SaveDialog2");
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog.nameFilters(), (QStringList{"Obraz PNG (*.png)", "Rysunek SVG (*.svg)"}));
+        EXPECT_EQ(dialog.selectedNameFilter(), "Obraz PNG (*.png)");
+        EXPECT_EQ(dialog.defaultSuffix(), "png");
+        return typeAndSave(dialog, folder.path(), "wykres");
+    };
+    exporter.save(pictureOf(capacitor), &capacitor);
+    EXPECT_EQ(contents(folder.filePath("wykres.png")), PictureExporter::pngBytes(capacitor.plotImage(1)));
+
+    // The SVG filter, a name without extension: an SVG file; the next dialog offers both again.
+    next = [&](QFileDialog &dialog) { return typeAndSave(dialog, folder.path(), "rysunek", 1); };
+    exporter.save(pictureOf(capacitor), &capacitor);
+    EXPECT_TRUE(contents(folder.filePath("rysunek.svg")).contains("<svg"));
+    EXPECT_EQ(exporter.lastFilter(), "Rysunek SVG (*.svg)");
+    next = [&](QFileDialog &dialog) {
+        EXPECT_EQ(dialog.selectedFiles(), QStringList{folder.filePath("rysunek.svg")});
+        EXPECT_EQ(dialog.defaultSuffix(), "svg");
+        // A name ending in .png is a PNG picture whatever the filter; replacing asks first.
+        return typeAndSave(dialog, folder.path(), "wykres.png");
+    };
+    exporter.save(pictureOf(rc), &rc);
+    EXPECT_EQ(contents(folder.filePath("wykres.png")), PictureExporter::pngBytes(rc.plotImage(1)));
+
+    // A cancelled dialog writes nothing.
+    next = [](QFileDialog &) { return false; };
+    exporter.save(pictureOf(rc), &rc);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"rysunek.svg", "wykres.png"}));
+}
+
+namespace {
+
+// A folder with a small file system of its own where this process may mount one (the tests'
+// process takes a private mount namespace first, so nothing shows outside it).
+class SmallFileSystem
+{
+public:
+    explicit SmallFileSystem(const QString &point) : point_(QFile::encodeName(point).toStdString())
+    {
+        static const bool privateNamespace =
+            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        QDir().mkpath(point);
+        mounted_ = privateNamespace
+                   && ::mount("tmpfs", point_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (mounted_)
+            ::umount2(point_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+
+    // Fills the rest of it with one file.
+    void fillUp() const
+    {
+        const int fd = ::open((point_ + "/wypelnienie").c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        const std::string block(4096, 'w');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        while (::write(fd, block.data(), 1) > 0) {
+        }
+        ::close(fd);
+    }
+
+private:
+    std::string point_;
+    bool mounted_ = false;
+};
+
+}  // namespace
+
+TEST_F(Results, FailedPictureSaveGivesItsMessageAndKeepsTheEarlierFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    pressCapacitor();
+    const QByteArray earlier = "an earlier picture, which must survive every failure";
+    QString typed;
+    PictureExporter exporter([&](QFileDialog &dialog) { return typeAndSave(dialog, folder.path(), typed); });
+    const auto saving = [&](const QString &name) {
+        typed = name;
+        return failureOf([&] { exporter.save(pictureOf(capacitor, 2), &capacitor); });
+    };
+
+    // A missing folder.
+    EXPECT_EQ(saving(folder.filePath("brak/wykres.png")), "Invalid filename");
+    EXPECT_EQ(exporter.lastFileName(), folder.filePath("brak/wykres.png"));
+
+    // A read-only file.
+    const QString readOnly = folder.filePath("tylko.svg");
+    writeFile(readOnly, earlier);
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
+    EXPECT_EQ(saving(readOnly), "File access denied");
+    EXPECT_EQ(contents(readOnly), earlier);
+
+    // A full file system.
+    const SmallFileSystem full(folder.filePath("pelny"));
+    if (!full.mounted())
+        GTEST_SKIP() << "this process may not mount a file system of its own";
+    const QString onFull = folder.filePath("pelny/wykres.png");
+    writeFile(onFull, earlier);
+    ASSERT_NO_FATAL_FAILURE(full.fillUp());
+    EXPECT_EQ(saving(onFull), "I/O error 28");
+    EXPECT_EQ(contents(onFull), earlier);
+    EXPECT_EQ(QDir(folder.filePath("pelny")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"wykres.png", "wypelnienie"}));
+}
+
+// ---- The printout ----------------------------------------------------------------------------
+
+namespace {
+
+PrintDocument documentOf(TransientTab &tab, const QString &title)
+{
+    return {title, tab.typedInputs(), tab.readoutLines(), tab.plotSize(),
+            [&tab](QPainter &painter) { tab.drawPlot(painter); }, &tab.table()};
+}
+
+// The text of a PDF file and its number of pages, by poppler's tools.
+QString pdfText(const QString &path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    tool.waitForFinished(30000);
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+int pdfPages(const QString &path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdfinfo"), {path});
+    tool.waitForFinished(30000);
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(QString::fromUtf8(tool.readAllStandardOutput())).captured(1).toInt();
+}
+
+}  // namespace
+
+TEST_F(Results, PrintoutToPdfShowsTheInputsReadoutsPlotAndRows)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    pressCapacitor();
+    const PrintDocument document = documentOf(capacitor, QStringLiteral("Ładowanie kondensatora"));
+    const TextTable &table = capacitor.table();
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(folder.filePath("wydruk.pdf"));
+    ResultPrinter::render(document, printer);
+    const QString text = pdfText(folder.filePath("wydruk.pdf"));
+    for (const char *expected : {"Ładowanie kondensatora", "Czas ładowania [s]: 1", "Napięcie U [V]: 10",
+                                 "Rezystancja R [Ω]: 1000", "Pojemność C [F]: 0,0001", "Stała czasowa = 0,1 [s]",
+                                 "Skala napięcia U [V]: 10; 6,667; 3,333", "Q [C]", "t [s]", "U [V]", "I [A]"})
+        EXPECT_TRUE(text.contains(sep(expected))) << expected << "\n" << text.left(1500).toStdString();
+    // The first rows, each on a line of its own under the heading row.
+    const QString heading = QStringLiteral("t [s]\\s+U [V]\\s+I [A]").replace(QLatin1Char('['), QLatin1String("\\[")).replace(QLatin1Char(']'), QLatin1String("\\]"));
+    EXPECT_TRUE(text.contains(QRegularExpression(heading)));
+    for (int row : {1, 2, 3, 419}) {
+        const QString line = QRegularExpression::escape(cellOf(table, 0, row)) + "\\s+"
+                             + QRegularExpression::escape(cellOf(table, 1, row)) + "\\s+"
+                             + QRegularExpression::escape(cellOf(table, 2, row));
+        EXPECT_TRUE(text.contains(QRegularExpression(line))) << row;
+    }
+    const int pages = pdfPages(folder.filePath("wydruk.pdf"));
+    EXPECT_EQ(pages, ResultPrinter::pageCount(document, printer));
+    EXPECT_GE(pages, 3);
+
+    // The first page alone: the plot and the inputs, no rows.
+    printer.setOutputFileName(folder.filePath("strona1.pdf"));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(1, 1);
+    ResultPrinter::render(document, printer);
+    EXPECT_EQ(pdfPages(folder.filePath("strona1.pdf")), 1);
+    EXPECT_FALSE(pdfText(folder.filePath("strona1.pdf")).contains(cellOf(table, 2, 3)));
+
+    // The dialog: a cancel prints nothing; a printer that cannot print is a failure.
+    ResultPrinter cancelled([](QPrintDialog &dialog) {
+        EXPECT_EQ(dialog.objectName(), "PrintDialog1");
+        EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintToFile));
+        return false;
+    });
+    cancelled.print(document, &capacitor);
+    QPrinter nowhere(QPrinter::HighResolution);
+    nowhere.setOutputFormat(QPrinter::PdfFormat);
+    nowhere.setOutputFileName(folder.filePath("brak/wydruk.pdf"));
+    try {
+        ResultPrinter::render(document, nowhere);
+        ADD_FAILURE() << "printed into a missing folder";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.message(), "Drukowanie nie powiodło się");
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"strona1.pdf", "wydruk.pdf"}));
 }

@@ -20,7 +20,17 @@ using namespace tablook;
 namespace {
 
 const TransientTab::Kind kCapacitorKind = {makeCapacitorSurface, drawCapacitorFrame, makeCapacitorTable,
-                                           writeCapacitorHeadings, {{{"U", "V"}, {"I", "A"}, {"Q", "C"}}}};
+                                           writeCapacitorHeadings, kCapacitorMarkLines, kCapacitorAxisLines,
+                                           {{{"U", "V"}, {"I", "A"}, {"Q", "C"}}}};
+
+QString joined(std::initializer_list<const QLabel *> readouts)
+{
+    QStringList texts;
+    for (const QLabel *readout : readouts)
+        if (!readout->text().isEmpty())
+            texts << readout->text();
+    return texts.join(QStringLiteral("; "));
+}
 
 }  // namespace
 
@@ -99,6 +109,30 @@ void CapacitorTab::Button1Click()
 void CapacitorTab::Button2Click()
 {
     requestSave();
+}
+
+QList<std::pair<QString, QString>> CapacitorTab::typedInputs() const
+{
+    return {{Label90->text(), Czas->text()},
+            {Label91->text(), Napiecie->text()},
+            {Label92->text() + Label93->text(), Rezystancja->text()},
+            {Label94->text(), pojemnosc->text()}};
+}
+
+QStringList CapacitorTab::readoutLines() const
+{
+    QStringList lines;
+    const auto line = [&lines](const QString &caption, const QString &values) {
+        if (!values.trimmed().isEmpty())
+            lines << caption + values;
+    };
+    line(Label110->text(), Label111->text());
+    line(QStringLiteral("Skala napięcia U [V]: "), joined({Label95, Label96, Label97}));
+    line(QStringLiteral("Skala prądu I [A]: "), joined({Label104, Label105, Label106}));
+    line(QStringLiteral("Skala ładunku Q [C]: "), joined({Label108, Label109}));
+    if (!Label101->text().isEmpty())
+        line(QStringLiteral("Oś czasu t [s]: "), joined({Label89, Label98, Label99, Label100, Label101}));
+    return lines;
 }
 
 void CapacitorTab::showReadouts()

@@ -19,7 +19,7 @@ using namespace tablook;
 
 namespace {
 
-const TransientTab::Kind kRcKind = {makeRcSurface, drawRcFrame, makeRcTable, writeRcHeadings,
+const TransientTab::Kind kRcKind = {makeRcSurface, drawRcFrame, makeRcTable, writeRcHeadings, kRcFrameLines, {},
                                     {{{"Uz", "V"}, {"Uc", "V"}, {"Ur", "V"}}}};
 
 }  // namespace
@@ -97,6 +97,24 @@ void RcTab::Button3Click()
 void RcTab::Button4Click()
 {
     requestSave();
+}
+
+QList<std::pair<QString, QString>> RcTab::typedInputs() const
+{
+    return {{Label112->text(), CzasRC->text()},          {Label113->text() + Label114->text(), RezystancjaRC->text()},
+            {Label115->text(), PojemnoscRC->text()},     {Label116->text(), Nap_PoczRC->text()},
+            {Label117->text(), Sklad_StalaRC->text()},   {Label118->text(), Sklad_ZmiennaRC->text()},
+            {Label119->text(), OkresRC->text()},         {Label120->text(), KatRC->text()}};
+}
+
+QStringList RcTab::readoutLines() const
+{
+    QStringList lines;
+    if (!Label122->text().isEmpty())
+        lines << QStringLiteral("Skala napięcia U [V]: %1; %2").arg(Label123->text(), Label122->text());
+    if (!Label124->text().trimmed().isEmpty())
+        lines << QStringLiteral("Oś czasu t [s]: 0; %1").arg(Label124->text().trimmed());
+    return lines;
 }
 
 void RcTab::showReadouts()

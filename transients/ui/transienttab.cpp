@@ -7,7 +7,15 @@
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
 
 #include <algorithm>
 
@@ -18,6 +26,22 @@ namespace {
 QString text(const std::string &s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QColor colourOf(Colour colour) { return QColor(QRgb(colour)); }
+
+// A point of the drawing at the middle of its pixel. A row far off the surface is brought to
+// within 2^20 pixels of it: the lines of a curve join samples one column apart, so where such
+// a line crosses the surface it moves by less than a thousandth of a pixel, and no painter
+// meets coordinates of 10^18.
+QPointF pixelCentre(Pixel x, Pixel y)
+{
+    constexpr Pixel kFar = Pixel(1) << 20;
+    return QPointF(qreal(std::clamp(x, -kFar, kFar)) + 0.5, qreal(std::clamp(y, -kFar, kFar)) + 0.5);
+}
+
+void drawLines(QPainter &painter, std::span<const FrameLine> lines)
+{
+    for (const FrameLine &l : lines)
+        painter.drawLine(pixelCentre(l.x0, l.y0), pixelCentre(l.x1, l.y1));
+}
 
 }  // namespace
 
@@ -40,8 +64,9 @@ TransientTab::~TransientTab()
 SurfaceView *TransientTab::makePlot(const char *name, const QRect &geometry)
 {
     plot_ = new SurfaceView(this, name, geometry);
-    // After the buttons in the tab order (each tab sets it), for the cursor keys.
+    // After the buttons in the tab order (each tab sets it), for the cursor keys and the menu.
     plot_->setFocusPolicy(Qt::StrongFocus);
+    plot_->installEventFilter(this);
     cursor_ = new PlotCursor(plot_);
     return plot_;
 }
@@ -121,6 +146,111 @@ void TransientTab::press(const std::function<void(Surface &, TextTable &, PlotTr
         throw;
     }
     show();
+}
+
+QSize TransientTab::plotSize() const
+{
+    return surface_ ? QSize(surface_->width(), surface_->height()) : plot_->size();
+}
+
+int TransientTab::pictureScale() const
+{
+    return plot_->devicePixelRatioF() > 1 ? 2 : 1;
+}
+
+QImage TransientTab::plotImage(int scale)
+{
+    // The plot's part of the tab as it is on screen, labels included, the cursor left out.
+    QImage image(plot_->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    cursor_->setSuppressed(true);
+    render(&image, QPoint(), QRegion(plot_->geometry()), DrawWindowBackground | DrawChildren);
+    cursor_->setSuppressed(false);
+    return image;
+}
+
+void TransientTab::drawPlot(QPainter &painter) const
+{
+    const QRect area(QPoint(), plotSize());
+    painter.save();
+    painter.setClipRect(area);
+    painter.fillRect(area, Qt::white);
+
+    QPen pen(Qt::black, 1);
+    pen.setCosmetic(false);  // a line as wide as a pixel of the plot, however it is scaled
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    drawLines(painter, kind_.frameUnder);
+    for (int c = 0; c < trace_->curveCount; ++c) {
+        const PlotTrace::Curve &curve = trace_->curves[static_cast<std::size_t>(c)];
+        QPolygonF points;
+        points.reserve(curve.count);
+        for (int i = 0; i < curve.count; ++i) {
+            const PlotTrace::Point &p = curve.points[static_cast<std::size_t>(i)];
+            points << pixelCentre(p.x, p.y);
+        }
+        pen.setColor(colourOf(curve.colour));
+        painter.setPen(pen);
+        painter.drawPolyline(points);
+    }
+    pen.setColor(Qt::black);
+    painter.setPen(pen);
+    drawLines(painter, kind_.frameOver);
+
+    // The labels over the plot, where they stand on screen, on their own backgrounds, in the
+    // painter's font family at their own size.
+    const QTransform toSurface = plot_->surfaceToWidget().inverted();
+    const QFont family = painter.font();
+    for (const QLabel *label : plotLabels_) {
+        if (label->text().isEmpty() || !label->isVisibleTo(this))
+            continue;
+        const QRectF place = toSurface.mapRect(QRectF(label->geometry().translated(-plot_->pos())));
+        if (label->autoFillBackground())
+            painter.fillRect(place, label->palette().color(QPalette::Window));
+        // Unhinted, so that a drawing scaled up for print keeps the glyphs' proportions.
+        QFont font = family;
+        font.setPixelSize(label->font().pixelSize());
+        font.setBold(label->font().bold());
+        font.setHintingPreference(QFont::PreferNoHinting);
+        painter.setFont(font);
+        painter.setPen(label->palette().color(QPalette::WindowText));
+        painter.drawText(place, int(label->alignment()) | Qt::TextDontClip, label->text());
+    }
+    painter.restore();
+}
+
+bool TransientTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == plot_ && event->type() == QEvent::ContextMenu) {
+        auto *menu = static_cast<QContextMenuEvent *>(event);
+        showPlotMenu(menu->reason() == QContextMenuEvent::Keyboard ? plot_->mapToGlobal(cursor_->menuPoint())
+                                                                   : menu->globalPos());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TransientTab::showPlotMenu(QPoint globalPos)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PlotMenu"));
+    const auto entry = [&](const char *name, const QString &caption, std::function<void()> handler) {
+        QAction *action = menu.addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setEnabled(surface_.has_value());  // nothing to take before the activation
+        connectGuarded(action, &QAction::triggered, this, std::move(handler));
+    };
+    entry("copyPlot", QStringLiteral("Kopiuj wykres"), [this] { copyPlot(); });
+    entry("savePlot", QStringLiteral("Zapisz wykres jako…"), [this] { emit plotSaveRequested(); });
+    entry("printPlot", QStringLiteral("Drukuj…"), [this] { emit printRequested(); });
+    menu.exec(globalPos);
+}
+
+void TransientTab::copyPlot()
+{
+    QApplication::clipboard()->setImage(plotImage(pictureScale()));
 }
 
 }  // namespace vorneta

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "transients/plotframes.h"
 #include "transients/plottrace.h"
 #include "transients/surface.h"
 #include "transients/texttable.h"
 #include "transients/ui/plotcursor.h"
 
+#include <QImage>
 #include <QList>
+#include <QSize>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -13,8 +17,11 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 
 class QLabel;
+class QPainter;
 
 namespace vorneta {
 
@@ -25,7 +32,10 @@ class SurfaceView;
 // the grid that shows it, the press of "Wykres" and the request to save the table. The surface
 // is made at the main window's first activation, which draws the empty axis frame on it.
 //
-// A cursor readout reads the plot off, sample by sample, in the table's own texts.
+// The plot's results leave the program from its context menu (a right click, or the Menu key
+// while the plot has the focus): "Kopiuj wykres" puts its picture on the clipboard, "Zapisz
+// wykres jako…" and "Drukuj…" ask the main window to save it as a picture or to print it. A
+// cursor readout reads the plot off, sample by sample, in the table's own texts.
 class TransientTab : public QWidget
 {
     Q_OBJECT
@@ -45,6 +55,9 @@ public:
         void (*drawFrame)(Surface &);
         TextTable (*makeTable)();
         void (*writeHeadings)(TextTable &);
+        // The frame's lines as a press leaves them: under the curves and over them.
+        std::span<const FrameLine> frameUnder;
+        std::span<const FrameLine> frameOver;
         // The curves in the order the press draws them.
         std::array<CurveName, PlotTrace::kMaxCurves> curves;
     };
@@ -61,12 +74,31 @@ public:
     const TextTable &table() const { return table_; }
     const Surface *surface() const { return surface_ ? &*surface_ : nullptr; }
 
+    // The plot as it leaves the program (only once there is a surface): its size in surface
+    // pixels; its picture as shown, the labels over it and no cursor, with each surface pixel
+    // made scale x scale pixels; the scale a picture is taken at (2 where the plot is shown at
+    // twice its pixels or more, else 1); and its drawing as vectors from the press's samples in
+    // surface coordinates, frame, curves and labels in their colours, the labels' texts in the
+    // painter's font family.
+    QSize plotSize() const;
+    QImage plotImage(int scale);
+    int pictureScale() const;
+    void drawPlot(QPainter &painter) const;
+
+    // What a printout lists beside the plot: the inputs as typed, each after its caption with
+    // its unit, and the readouts of the last press (empty ones left out).
+    virtual QList<std::pair<QString, QString>> typedInputs() const = 0;
+    virtual QStringList readoutLines() const = 0;
+
     // The cursor readout over the plot.
     PlotCursor *plotCursor() const { return cursor_; }
 
 signals:
     // "Zapis tabeli" was pressed: table() is to be saved.
     void tableSaveRequested();
+    // "Zapisz wykres jako…" and "Drukuj…" in the plot's context menu.
+    void plotSaveRequested();
+    void printRequested();
 
 protected:
     TransientTab(const char *name, const Kind &kind, QWidget *parent);
@@ -75,8 +107,8 @@ protected:
     SurfaceView *makePlot(const char *name, const QRect &geometry);
     ResultGrid *makeGrid(const char *name, const QRect &geometry);
 
-    // The labels that stand over the plot, made after it: the mouse goes through them to the
-    // plot, and the cursor is put over them.
+    // The labels that stand over the plot, made after it: they are part of its pictures, and
+    // the mouse goes through them to the plot. The cursor is put over them.
     void setPlotLabels(std::initializer_list<QLabel *> labels);
 
     // A press of "Wykres": runs the press on the plot's surface, the table and the plot's
@@ -91,8 +123,12 @@ protected:
     // Shows the readouts the last press wrote.
     virtual void showReadouts() = 0;
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     Surface &plotSurface();
+    void showPlotMenu(QPoint globalPos);
+    void copyPlot();
     // The cursor's box at a sample: t and each curve's value, in the curve's colour.
     QString sampleText(int column, int sample) const;
     QList<PlotCursor::Reading> readingsAt(int sample) const;
