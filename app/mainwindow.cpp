@@ -84,6 +84,7 @@ TForm1::TForm1(HelpLayer &help, QWidget *parent)
 
     buildMenu();
     saveTables();
+    exportPlots();
     resize(kClient.width(), kClient.height() + menuBar()->sizeHint().height());
     zoom_ = new WindowZoom(this, ScrollBox,
                            {contents, TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6}, kClient);
@@ -163,6 +164,22 @@ void TForm1::saveTables()
     for (TransientTab *tab : {static_cast<TransientTab *>(TabSheet5), static_cast<TransientTab *>(TabSheet6)}) {
         connectGuarded(tab, &TransientTab::tableSaveRequested, this,
                        [this, tab] { exporter_.save(tab->table(), tab); });
+    }
+}
+
+// "Zapisz wykres jako…" and "Drukuj…" on either transient tab go through the one picture
+// exporter and the one printer, which remember the last file and printer for both.
+void TForm1::exportPlots()
+{
+    for (TransientTab *tab : {static_cast<TransientTab *>(TabSheet5), static_cast<TransientTab *>(TabSheet6)}) {
+        const auto title = [this, tab] { return PageControl1->tabText(PageControl1->indexOf(tab)); };
+        const auto draw = [tab](QPainter &painter) { tab->drawPlot(painter); };
+        connectGuarded(tab, &TransientTab::plotSaveRequested, this, [this, tab, title, draw] {
+            pictures_.save({title(), tab->plotImage(tab->pictureScale()), tab->plotSize(), draw}, tab);
+        });
+        connectGuarded(tab, &TransientTab::printRequested, this, [this, tab, title, draw] {
+            printer_.print({title(), tab->typedInputs(), tab->readoutLines(), tab->plotSize(), draw, &tab->table()}, tab);
+        });
     }
 }
 

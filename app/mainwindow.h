@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/ui/pictureexporter.h"
+#include "export/ui/resultprinter.h"
 #include "export/ui/tableexporter.h"
 
 #include <QMainWindow>
@@ -82,10 +84,13 @@ protected:
 private:
     void buildMenu();
     void saveTables();
+    void exportPlots();
     void activateOnce();
 
     HelpLayer &help_;
     TableExporter exporter_;
+    PictureExporter pictures_;
+    ResultPrinter printer_;
     WindowZoom *zoom_ = nullptr;
     TForm2 *form2_ = nullptr;
     QEventLoop *modalLoop_ = nullptr;

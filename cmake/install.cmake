@@ -47,8 +47,9 @@ set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# What the program needs at run time: the C++ run time and Qt, Qt's X11 platform plugin, Qt's
-# Polish texts, Qt Assistant with the SQLite driver that help collections need, and the fonts.
+# What the program needs at run time: the C++ run time and Qt (its SVG module writes the plots'
+# drawings, its print support prints them), Qt's X11 platform plugin, Qt's Polish texts, Qt
+# Assistant with the SQLite driver that help collections need, and the fonts.
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   "libc6"
   "libstdc++6"
@@ -56,6 +57,8 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   "libqt6core6 (>= 6.4)"
   "libqt6gui6 (>= 6.4)"
   "libqt6widgets6 (>= 6.4)"
+  "libqt6svg6 (>= 6.4)"
+  "libqt6printsupport6 (>= 6.4)"
   "qt6-qpa-plugins"
   "qt6-translations-l10n"
   "assistant-qt6"

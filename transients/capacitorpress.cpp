@@ -21,8 +21,12 @@ constexpr Pixel kOriginY = 360;
 
 }  // namespace
 
-void capacitorPress(const CapacitorInputs &in, char sep, Surface &s, TextTable &grid, CapacitorReadouts &out)
+void capacitorPress(const CapacitorInputs &in, char sep, Surface &s, TextTable &grid, CapacitorReadouts &out,
+                    PlotTrace *trace)
 {
+    if (trace)
+        trace->begin();
+
     // 1. The inputs, in the order of the boxes.
     const Real T = parseQuantity(in.czas, sep);
     const Real U = parseQuantity(in.napiecie, sep);
@@ -58,12 +62,16 @@ void capacitorPress(const CapacitorInputs &in, char sep, Surface &s, TextTable &
     std::array<Real, kSamples + 1> voltage;
     s.setPenColour(kBlue);
     s.moveTo(120, kOriginY);
+    if (trace)
+        trace->startCurve(kBlue, 1, 120, kOriginY);
     Real t = 0;
     for (int k = 1; k <= kSamples; ++k) {
         t = t + dt;
         const Real u = NapiecieKondensatora(t, R, C, U);
         voltage[k] = u;
         s.lineTo(kOriginX + k, plotRow(kOriginY, u * sU));
+        if (trace)
+            trace->addPoint(s.penX(), s.penY());
         if (k <= kTabulated) {
             rows[0][k] = formatFixed(t.value(), 3, 3, sep);
             rows[1][k] = formatFixed(u.value(), 3, 3, sep);
@@ -77,10 +85,14 @@ void capacitorPress(const CapacitorInputs &in, char sep, Surface &s, TextTable &
     out.label106 = formatGeneral((Imax * kOneThird).value(), 2, 3, sep);
     s.setPenColour(kRed);
     s.moveTo(120, 30);
+    if (trace)
+        trace->startCurve(kRed, 2, 120, 30);
     const Real sI = Real(330) / Imax;
     for (int k = 1; k <= kSamples; ++k) {
         const Real u = voltage[k];
         s.lineTo(kOriginX + k, plotRow(kOriginY, ((U - u) * sI) / R));
+        if (trace)
+            trace->addPoint(s.penX(), s.penY());
         if (k <= kTabulated) {
             rows[2][k] = formatFixed(((U - u) / R).value(), 3, 6, sep);
             if (k == kTabulated) {
@@ -97,10 +109,17 @@ void capacitorPress(const CapacitorInputs &in, char sep, Surface &s, TextTable &
     out.label109 = formatGeneral((Qmax * 0.5L).value(), 2, 3, sep);
     s.setPenColour(kGreen);
     s.moveTo(120, kOriginY);
+    if (trace)
+        trace->startCurve(kGreen, -1, 120, kOriginY);
     const Real sQ = Real(330) / Qmax;
     for (int k = 1; k <= kSamples; ++k) {
         const Real u = voltage[k];
-        s.lineTo(kOriginX + k, plotRow(kOriginY, u * C * (Real(kTwoThirds) * sQ)));
+        const Real q = u * C;
+        s.lineTo(kOriginX + k, plotRow(kOriginY, q * (Real(kTwoThirds) * sQ)));
+        if (trace) {
+            trace->addPoint(s.penX(), s.penY());
+            trace->curves[2].values[k] = q.value();
+        }
     }
 
     // 10. The two axis lines, over the curves.
@@ -109,6 +128,11 @@ void capacitorPress(const CapacitorInputs &in, char sep, Surface &s, TextTable &
     s.lineTo(120, 364);
     s.moveTo(590, 360);
     s.lineTo(116, 360);
+
+    if (trace) {
+        trace->firstSampleX = kOriginX + 1;
+        trace->sampleCount = kTabulated;
+    }
 }
 
 }  // namespace vorneta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transients/plottrace.h"
 #include "transients/surface.h"
 #include "transients/texttable.h"
 
@@ -36,7 +37,11 @@ struct CapacitorReadouts
 // A failure (ConversionError, or a floating-point fault) ends the press where it happens:
 // what was written or drawn before it stays. The sample rows are replaced together once
 // every row has been made, so a press that fails before that leaves them as they were.
+//
+// Given a trace, the press also records in it the three curves' points and colours, the
+// charge at each sample, and, once it has drawn everything, the cursor's samples: the 419
+// tabulated ones, sample k on column 119 + k.
 void capacitorPress(const CapacitorInputs &inputs, char separator, Surface &image5, TextTable &grid1,
-                    CapacitorReadouts &readouts);
+                    CapacitorReadouts &readouts, PlotTrace *trace = nullptr);
 
 }  // namespace vorneta

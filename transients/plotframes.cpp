@@ -12,23 +12,18 @@ void line(Surface &s, Pixel x0, Pixel y0, Pixel x1, Pixel y1)
     s.lineTo(x1, y1);
 }
 
+template <std::size_t N>
+void lines(Surface &s, const std::array<FrameLine, N> &frame)
+{
+    for (const FrameLine &l : frame)
+        line(s, l.x0, l.y0, l.x1, l.y1);
+}
+
 void clearRectangle(Surface &s, Pixel left, Pixel right, Pixel top, Pixel bottom)
 {
     s.setPenColour(kWhite);
     for (Pixel y = top; y <= bottom; ++y)
         line(s, left, y, right, y);
-}
-
-void capacitorTicksAndArrowheads(Surface &s)
-{
-    for (Pixel x : {225, 330, 435, 540})
-        line(s, x, 357, x, 363);
-    for (Pixel y : {30, 140, 250})
-        line(s, 118, y, 123, y);
-    line(s, 590, 360, 580, 355);
-    line(s, 590, 360, 580, 366);
-    line(s, 120, 10, 115, 20);
-    line(s, 120, 10, 125, 20);
 }
 
 }  // namespace
@@ -41,31 +36,21 @@ TextTable makeRcTable() { return TextTable(kRcTableColumns, kTableRows); }
 void drawCapacitorFrame(Surface &s)
 {
     s.setPenColour(kBlack);
-    line(s, 120, 10, 120, 364);
-    line(s, 590, 360, 116, 360);
-    capacitorTicksAndArrowheads(s);
+    lines(s, kCapacitorAxisLines);
+    lines(s, kCapacitorMarkLines);
 }
 
 void prepareCapacitorPlot(Surface &s)
 {
     clearRectangle(s, 120, 540, 10, 360);
     s.setPenColour(kBlack);
-    capacitorTicksAndArrowheads(s);
+    lines(s, kCapacitorMarkLines);
 }
 
 void drawRcFrame(Surface &s)
 {
     s.setPenColour(kBlack);
-    line(s, 40, 10, 40, 364);
-    line(s, 510, 195, 36, 195);
-    for (Pixel x : {145, 250, 355, 460})
-        line(s, x, 197, x, 192);
-    for (Pixel y : {30, 360})
-        line(s, 38, y, 43, y);
-    line(s, 510, 195, 500, 190);
-    line(s, 510, 195, 500, 201);
-    line(s, 40, 10, 35, 20);
-    line(s, 40, 10, 45, 20);
+    lines(s, kRcFrameLines);
 }
 
 void prepareRcPlot(Surface &s)

@@ -4,6 +4,8 @@
 #include "transients/surface.h"
 #include "transients/texttable.h"
 
+#include <array>
+
 namespace vorneta {
 
 // The two plot areas, their axis frames and the result tables beside them.
@@ -19,6 +21,27 @@ inline constexpr int kRcPlotHeight = 377;
 inline constexpr int kTableRows = 420;
 inline constexpr int kCapacitorTableColumns = 3;  // StringGrid1
 inline constexpr int kRcTableColumns = 4;         // StringGrid2
+
+// One straight line of a frame, drawn from (x0, y0) to (x1, y1) by the surface's line rule.
+struct FrameLine
+{
+    Pixel x0, y0, x1, y1;
+};
+
+// The capacitor frame: its two axis lines, and its ticks and arrowheads.
+inline constexpr std::array<FrameLine, 2> kCapacitorAxisLines = {{{120, 10, 120, 364}, {590, 360, 116, 360}}};
+inline constexpr std::array<FrameLine, 11> kCapacitorMarkLines = {{
+    {225, 357, 225, 363}, {330, 357, 330, 363}, {435, 357, 435, 363}, {540, 357, 540, 363},
+    {118, 30, 123, 30}, {118, 140, 123, 140}, {118, 250, 123, 250},
+    {590, 360, 580, 355}, {590, 360, 580, 366}, {120, 10, 115, 20}, {120, 10, 125, 20},
+}};
+// The whole RC frame: axes, ticks and arrowheads.
+inline constexpr std::array<FrameLine, 12> kRcFrameLines = {{
+    {40, 10, 40, 364}, {510, 195, 36, 195},
+    {145, 197, 145, 192}, {250, 197, 250, 192}, {355, 197, 355, 192}, {460, 197, 460, 192},
+    {38, 30, 43, 30}, {38, 360, 43, 360},
+    {510, 195, 500, 190}, {510, 195, 500, 201}, {40, 10, 35, 20}, {40, 10, 45, 20},
+}};
 
 Surface makeCapacitorSurface();
 Surface makeRcSurface();

@@ -21,8 +21,11 @@ std::string sampleText(Real v, char sep) { return formatFixed(v.value(), 3, 6, s
 
 }  // namespace
 
-void rcPress(const RcInputs &in, char sep, Surface &s, TextTable &grid, RcReadouts &out)
+void rcPress(const RcInputs &in, char sep, Surface &s, TextTable &grid, RcReadouts &out, PlotTrace *trace)
 {
+    if (trace)
+        trace->begin();
+
     // 1. A clean plot with its whole frame, before any input is read.
     prepareRcPlot(s);
 
@@ -101,8 +104,19 @@ void rcPress(const RcInputs &in, char sep, Surface &s, TextTable &grid, RcReadou
             return plotRow(kOriginY, Real(v) * (Real(165) / Real(S)));
         };
         s.moveTo(40, y(1));
-        for (int k = 2; k <= kSamples; ++k)
+        if (trace)
+            trace->startCurve(pens[column - 1], column, 40, s.penY());
+        for (int k = 2; k <= kSamples; ++k) {
             s.lineTo(39 + k, y(k));
+            if (trace)
+                trace->addPoint(s.penX(), s.penY());
+        }
+    }
+
+    if (trace) {
+        trace->firstSampleX = 40;
+        trace->sampleCount = kSamples;
+        trace->held = std::move(held);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "transients/plottrace.h"
 #include "transients/surface.h"
 #include "transients/texttable.h"
 
@@ -39,6 +40,11 @@ struct RcReadouts
 // A failure ends the press where it happens; what was written or drawn before it stays.
 // The sample rows are replaced together once every row has been made, so a press that
 // fails before that leaves them as they were.
-void rcPress(const RcInputs &inputs, char separator, Surface &image7, TextTable &grid2, RcReadouts &readouts);
+//
+// Given a trace, the press also records in it the three curves' points and colours, and, once
+// it has drawn everything, the cursor's samples: all 420, sample k on column 39 + k, with
+// sample 420's texts held there.
+void rcPress(const RcInputs &inputs, char separator, Surface &image7, TextTable &grid2, RcReadouts &readouts,
+             PlotTrace *trace = nullptr);
 
 }  // namespace vorneta

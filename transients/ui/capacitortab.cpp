@@ -21,7 +21,17 @@ using namespace tablook;
 namespace {
 
 const TransientTab::Kind kCapacitorKind = {makeCapacitorSurface, drawCapacitorFrame, makeCapacitorTable,
-                                           writeCapacitorHeadings};
+                                           writeCapacitorHeadings, kCapacitorMarkLines, kCapacitorAxisLines,
+                                           {{{"U", "V"}, {"I", "A"}, {"Q", "C"}}}};
+
+QString joined(std::initializer_list<const QLabel *> readouts)
+{
+    QStringList texts;
+    for (const QLabel *readout : readouts)
+        if (!readout->text().isEmpty())
+            texts << readout->text();
+    return texts.join(QStringLiteral("; "));
+}
 
 QString reading(const std::string &text)
 {
@@ -85,7 +95,9 @@ CapacitorTab::CapacitorTab(QWidget *parent) : TransientTab("TabSheet5", kCapacit
     Label101 = plotReadout("Label101", 540, 375, QColor());
     Label88 = plotLabel("Label88", 584, 392, QStringLiteral("t [s]"), QColor());
 
-    setTabChain({Czas, Napiecie, Rezystancja, pojemnosc, Button1, Button2, StringGrid1});
+    setPlotLabels({Label87, Label102, Label103, Label95, Label96, Label97, Label104, Label105, Label106, Label108,
+                   Label109, Label89, Label98, Label99, Label100, Label101, Label88});
+    setTabChain({Czas, Napiecie, Rezystancja, pojemnosc, Button1, Button2, Image5, StringGrid1});
     setUpSpeech();
 
     connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -169,8 +181,8 @@ void CapacitorTab::Button1Click()
                                     Rezystancja->text().toStdString(), pojemnosc->text().toStdString()};
     // Until the press is through, the plot may be half drawn.
     Image5->setAccessibleDescription(QStringLiteral("Obliczenie przerwał błąd; wykres może być niepełny."));
-    press([&](Surface &image5, TextTable &grid1) {
-        capacitorPress(inputs, decimalSeparator(), image5, grid1, readouts_);
+    press([&](Surface &image5, TextTable &grid1, PlotTrace &trace) {
+        capacitorPress(inputs, decimalSeparator(), image5, grid1, readouts_, &trace);
     });
     Image5->setAccessibleDescription(plotDescription());
 }
@@ -178,6 +190,30 @@ void CapacitorTab::Button1Click()
 void CapacitorTab::Button2Click()
 {
     requestSave();
+}
+
+QList<std::pair<QString, QString>> CapacitorTab::typedInputs() const
+{
+    return {{Label90->text(), Czas->text()},
+            {Label91->text(), Napiecie->text()},
+            {Label92->text() + Label93->text(), Rezystancja->text()},
+            {Label94->text(), pojemnosc->text()}};
+}
+
+QStringList CapacitorTab::readoutLines() const
+{
+    QStringList lines;
+    const auto line = [&lines](const QString &caption, const QString &values) {
+        if (!values.trimmed().isEmpty())
+            lines << caption + values;
+    };
+    line(Label110->text(), Label111->text());
+    line(QStringLiteral("Skala napięcia U [V]: "), joined({Label95, Label96, Label97}));
+    line(QStringLiteral("Skala prądu I [A]: "), joined({Label104, Label105, Label106}));
+    line(QStringLiteral("Skala ładunku Q [C]: "), joined({Label108, Label109}));
+    if (!Label101->text().isEmpty())
+        line(QStringLiteral("Oś czasu t [s]: "), joined({Label89, Label98, Label99, Label100, Label101}));
+    return lines;
 }
 
 void CapacitorTab::showReadouts()

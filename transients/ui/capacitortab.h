@@ -48,6 +48,9 @@ public slots:
     void Button1Click();
     void Button2Click();
 
+    QList<std::pair<QString, QString>> typedInputs() const override;
+    QStringList readoutLines() const override;
+
 private:
     void showReadouts() override;
     void setUpSpeech();

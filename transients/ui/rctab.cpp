@@ -21,7 +21,8 @@ using namespace tablook;
 
 namespace {
 
-const TransientTab::Kind kRcKind = {makeRcSurface, drawRcFrame, makeRcTable, writeRcHeadings};
+const TransientTab::Kind kRcKind = {makeRcSurface, drawRcFrame, makeRcTable, writeRcHeadings, kRcFrameLines, {},
+                                    {{{"Uz", "V"}, {"Uc", "V"}, {"Ur", "V"}}}};
 
 QString reading(const std::string &text)
 {
@@ -81,8 +82,9 @@ RcTab::RcTab(QWidget *parent) : TransientTab("TabSheet6", kRcKind, parent)
     Label128 = plotLabel("Label128", 504, 296, QStringLiteral("--- Ur"), kGreenText);
     Label129 = plotLabel("Label129", 504, 328, QStringLiteral("--- Uc"), kRedText);
 
+    setPlotLabels({Label121, Label122, Label123, Label125, Label124, Label127, Label128, Label129});
     setTabChain({CzasRC, RezystancjaRC, PojemnoscRC, Nap_PoczRC, Sklad_StalaRC, Sklad_ZmiennaRC, OkresRC, KatRC,
-                 Button3, Button4, StringGrid2});
+                 Button3, Button4, Image7, StringGrid2});
     setUpSpeech();
 
     connectGuarded(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -173,13 +175,33 @@ void RcTab::Button3Click()
                              OkresRC->text().toStdString(),       KatRC->text().toStdString()};
     // Until the press is through, the plot may be half drawn.
     Image7->setAccessibleDescription(QStringLiteral("Obliczenie przerwał błąd; wykres może być niepełny."));
-    press([&](Surface &image7, TextTable &grid2) { rcPress(inputs, decimalSeparator(), image7, grid2, readouts_); });
+    press([&](Surface &image7, TextTable &grid2, PlotTrace &trace) {
+        rcPress(inputs, decimalSeparator(), image7, grid2, readouts_, &trace);
+    });
     Image7->setAccessibleDescription(plotDescription());
 }
 
 void RcTab::Button4Click()
 {
     requestSave();
+}
+
+QList<std::pair<QString, QString>> RcTab::typedInputs() const
+{
+    return {{Label112->text(), CzasRC->text()},          {Label113->text() + Label114->text(), RezystancjaRC->text()},
+            {Label115->text(), PojemnoscRC->text()},     {Label116->text(), Nap_PoczRC->text()},
+            {Label117->text(), Sklad_StalaRC->text()},   {Label118->text(), Sklad_ZmiennaRC->text()},
+            {Label119->text(), OkresRC->text()},         {Label120->text(), KatRC->text()}};
+}
+
+QStringList RcTab::readoutLines() const
+{
+    QStringList lines;
+    if (!Label122->text().isEmpty())
+        lines << QStringLiteral("Skala napięcia U [V]: %1; %2").arg(Label123->text(), Label122->text());
+    if (!Label124->text().trimmed().isEmpty())
+        lines << QStringLiteral("Oś czasu t [s]: 0; %1").arg(Label124->text().trimmed());
+    return lines;
 }
 
 void RcTab::showReadouts()

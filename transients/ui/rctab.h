@@ -43,6 +43,9 @@ public slots:
     void Button3Click();
     void Button4Click();
 
+    QList<std::pair<QString, QString>> typedInputs() const override;
+    QStringList readoutLines() const override;
+
 private:
     void showReadouts() override;
     void setUpSpeech();

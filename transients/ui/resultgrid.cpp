@@ -1,8 +1,18 @@
 #include "transients/ui/resultgrid.h"
 
+#include "common/ui/errorbox.h"
 #include "transients/texttable.h"
+#include "transients/ui/tableclipboard.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QToolTip>
 
 #include <vector>
 
@@ -69,7 +79,10 @@ void TextTableModel::samplesChanged()
 }
 
 ResultGrid::ResultGrid(QWidget *parent, const char *name, const QRect &geometry, const TextTable &table)
-    : QTableView(parent), model_(new TextTableModel(table, this))
+    : QTableView(parent), model_(new TextTableModel(table, this)),
+      copy_(new QAction(QStringLiteral("Kopiuj"), this)),
+      copyAll_(new QAction(QStringLiteral("Kopiuj całą tabelę"), this)),
+      selectAll_(new QAction(QStringLiteral("Zaznacz wszystko"), this))
 {
     setObjectName(QString::fromLatin1(name));
     setModel(model_);
@@ -91,15 +104,106 @@ ResultGrid::ResultGrid(QWidget *parent, const char *name, const QRect &geometry,
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
 
+    // A column starts at its given width and only grows: by a drag of its heading's right edge,
+    // or by a double click there, which fits it to its longest text (heading included; the
+    // view weighs up to 1000 rows, so every row of a result table).
     QHeaderView *headings = horizontalHeader();
     headings->setMinimumSectionSize(kColumnWidth);
-    headings->setSectionResizeMode(QHeaderView::Fixed);
+    headings->setSectionResizeMode(QHeaderView::Interactive);
     headings->setDefaultSectionSize(kColumnWidth);
     headings->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     headings->setSectionsClickable(false);
     headings->setHighlightSections(false);
     headings->setStretchLastSection(false);
     headings->setFixedHeight(kRowHeight);
+
+    copy_->setObjectName(QStringLiteral("copy"));
+    copy_->setShortcut(QKeySequence::Copy);
+    copyAll_->setObjectName(QStringLiteral("copyAll"));
+    selectAll_->setObjectName(QStringLiteral("selectAll"));
+    selectAll_->setShortcut(QKeySequence::SelectAll);
+    connectGuarded(copy_, &QAction::triggered, this, [this] { copySelection(); });
+    connectGuarded(copyAll_, &QAction::triggered, this, [this] { copyTable(); });
+    connectGuarded(selectAll_, &QAction::triggered, this, [this] { selectAll(); });
+}
+
+void ResultGrid::copySelection()
+{
+    QModelIndexList cells = selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && currentIndex().isValid())
+        cells << currentIndex();
+    if (cells.isEmpty())
+        return;
+    // The selection is one rectangle; its model rows are the table's rows from 1.
+    TableBlock block{cells.first().column(), cells.first().column(), cells.first().row() + 1, cells.first().row() + 1};
+    for (const QModelIndex &cell : cells) {
+        block.firstColumn = std::min(block.firstColumn, cell.column());
+        block.lastColumn = std::max(block.lastColumn, cell.column());
+        block.firstRow = std::min(block.firstRow, cell.row() + 1);
+        block.lastRow = std::max(block.lastRow, cell.row() + 1);
+    }
+    QApplication::clipboard()->setMimeData(tableBlockMimeData(model_->table(), block));
+}
+
+void ResultGrid::copyTable()
+{
+    const TextTable &table = model_->table();
+    const TableBlock block{0, table.columnCount() - 1, 0, table.rowCount() - 1};
+    QApplication::clipboard()->setMimeData(tableBlockMimeData(table, block));
+}
+
+void ResultGrid::keyPressEvent(QKeyEvent *event)
+{
+    // The view's own copy takes the current cell alone.
+    if (event == QKeySequence::Copy) {
+        guarded([this] { copySelection(); }, this);
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void ResultGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("GridMenu"));
+    menu.addAction(copy_);
+    menu.addAction(copyAll_);
+    menu.addSeparator();
+    menu.addAction(selectAll_);
+    QPoint place = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        // At the current cell where it is in sight, else at the top-left corner of the cells.
+        const QRect current = visualRect(currentIndex());
+        const QPoint corner = viewport()->rect().intersects(current) ? current.bottomLeft() : QPoint();
+        place = viewport()->mapToGlobal(corner);
+    }
+    menu.exec(place);
+    event->accept();
+}
+
+bool ResultGrid::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        // A cell shows its whole text as a tooltip only where its column cuts it.
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex cell = indexAt(help->pos());
+        const QRect place = visualRect(cell);
+        QString tip;
+        if (cell.isValid()) {
+            QStyleOptionViewItem option;
+            initViewItemOption(&option);
+            option.rect = place;
+            if (itemDelegateForIndex(cell)->sizeHint(option, cell).width() > place.width())
+                tip = cell.data().toString();
+        }
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, viewport(), place);
+        return true;
+    }
+    return QTableView::viewportEvent(event);
 }
 
 void ResultGrid::setZoom(qreal zoom)

@@ -2,6 +2,7 @@
 
 #include "common/ui/zoom.h"
 
+#include <QTransform>
 #include <QWidget>
 
 namespace vorneta {
@@ -24,6 +25,12 @@ public:
     void refresh() { update(); }
 
     void setZoom(qreal zoom) override;
+
+    // The one mapping from the surface's coordinates (pixel (x, y) covers the square from
+    // (x, y) to (x + 1, y + 1)) to the view's own: whatever is drawn over the plot or read off
+    // it at a point goes through this. The surface is shown from the top-left corner, each of
+    // its pixels a square of the zoom's side.
+    QTransform surfaceToWidget() const { return QTransform::fromScale(zoom_, zoom_); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,22 +1,73 @@
 #include "transients/ui/transienttab.h"
 
+#include "common/numbertext.h"
+#include "common/ui/decimalseparator.h"
+#include "common/ui/errorbox.h"
+#include "transients/ui/plotcursor.h"
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
 
-#include <QEvent>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+
+#include <algorithm>
 
 namespace vorneta {
 
+namespace {
+
+QString text(const std::string &s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QColor colourOf(Colour colour) { return QColor(QRgb(colour)); }
+
+// A point of the drawing at the middle of its pixel. A row far off the surface is brought to
+// within 2^20 pixels of it: the lines of a curve join samples one column apart, so where such
+// a line crosses the surface it moves by less than a thousandth of a pixel, and no painter
+// meets coordinates of 10^18.
+QPointF pixelCentre(Pixel x, Pixel y)
+{
+    constexpr Pixel kFar = Pixel(1) << 20;
+    return QPointF(qreal(std::clamp(x, -kFar, kFar)) + 0.5, qreal(std::clamp(y, -kFar, kFar)) + 0.5);
+}
+
+void drawLines(QPainter &painter, std::span<const FrameLine> lines)
+{
+    for (const FrameLine &l : lines)
+        painter.drawLine(pixelCentre(l.x0, l.y0), pixelCentre(l.x1, l.y1));
+}
+
+}  // namespace
+
 TransientTab::TransientTab(const char *name, const Kind &kind, QWidget *parent)
-    : QWidget(parent), kind_(kind), table_(kind.makeTable())
+    : QWidget(parent), kind_(kind), table_(kind.makeTable()), trace_(std::make_unique<PlotTrace>())
 {
     setObjectName(QString::fromLatin1(name));
+}
+
+TransientTab::~TransientTab()
+{
+    // The widgets that read this tab's surface, table and trace go before them: the base
+    // class's destructor, which deletes the children, may still hide (and so lay out) a tab
+    // that is shown on its own.
+    delete cursor_;
+    delete grid_;
+    plot_->setSurface(nullptr);
 }
 
 SurfaceView *TransientTab::makePlot(const char *name, const QRect &geometry)
 {
     plot_ = new SurfaceView(this, name, geometry);
+    // After the buttons in the tab order (each tab sets it), for the cursor keys and the menu.
+    plot_->setFocusPolicy(Qt::StrongFocus);
     plot_->installEventFilter(this);
+    cursor_ = new PlotCursor(plot_);
     return plot_;
 }
 
@@ -24,6 +75,14 @@ ResultGrid *TransientTab::makeGrid(const char *name, const QRect &geometry)
 {
     grid_ = new ResultGrid(this, name, geometry, table_);
     return grid_;
+}
+
+void TransientTab::setPlotLabels(std::initializer_list<QLabel *> labels)
+{
+    plotLabels_ = labels;
+    for (QLabel *label : labels)
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cursor_->raise();
 }
 
 void TransientTab::makeSurface()
@@ -61,33 +120,168 @@ void TransientTab::drawActivationFrame()
         plot_->update();
 }
 
-bool TransientTab::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == plot_ && event->type() == QEvent::Paint && framePending_)
-        makeSurface();
-    return QWidget::eventFilter(watched, event);
-}
-
 void TransientTab::writeHeadings()
 {
     kind_.writeHeadings(table_);
     grid_->tableModel()->headingsChanged();
 }
 
-void TransientTab::press(const std::function<void(Surface &, TextTable &)> &run)
+QString TransientTab::sampleText(int column, int sample) const
+{
+    return text(sample < table_.rowCount() ? table_.cell(column, sample)
+                                           : trace_->held[static_cast<std::size_t>(column)]);
+}
+
+QList<PlotCursor::Reading> TransientTab::readingsAt(int sample) const
+{
+    // The table's texts (the held ones beyond its last row); a curve the table does not list
+    // shows its value with four significant digits.
+    QList<PlotCursor::Reading> lines{{QStringLiteral("t = %1 s").arg(sampleText(0, sample)), Qt::black}};
+    for (int c = 0; c < trace_->curveCount; ++c) {
+        const PlotTrace::Curve &curve = trace_->curves[static_cast<std::size_t>(c)];
+        const CurveName &name = kind_.curves[static_cast<std::size_t>(c)];
+        const QString value =
+            curve.column >= 0
+                ? sampleText(curve.column, sample)
+                : text(formatGeneral(curve.values[static_cast<std::size_t>(sample)], 4, 0, decimalSeparator()));
+        lines.append({QStringLiteral("%1 = %2 %3").arg(QString::fromUtf8(name.symbol), value, QString::fromUtf8(name.unit)),
+                      colourOf(curve.colour)});
+    }
+    return lines;
+}
+
+void TransientTab::press(const std::function<void(Surface &, TextTable &, PlotTrace &)> &run)
 {
     const auto show = [this] {
         showReadouts();
         plot_->refresh();
         grid_->tableModel()->samplesChanged();
+        cursor_->setSamples(trace_->sampleCount, trace_->firstSampleX,
+                            [this](int sample) { return readingsAt(sample); });
     };
     try {
-        run(plotSurface(), table_);
+        run(plotSurface(), table_, *trace_);
     } catch (...) {
         show();
         throw;
     }
     show();
+}
+
+QSize TransientTab::plotSize() const
+{
+    return surface_ ? QSize(surface_->width(), surface_->height()) : plot_->size();
+}
+
+int TransientTab::pictureScale() const
+{
+    return plot_->devicePixelRatioF() * plot_->surfaceToWidget().m11() > 1 ? 2 : 1;
+}
+
+QImage TransientTab::plotImage(int scale)
+{
+    // The plot's part of the tab as it is on screen, labels included, the cursor left out, at
+    // `scale` pixels per surface pixel whatever the zoom it is shown at.
+    QImage image(plotSize() * scale, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    cursor_->setSuppressed(true);
+    const qreal zoom = plot_->surfaceToWidget().m11();
+    if (zoom == 1.0) {
+        image.setDevicePixelRatio(scale);
+        render(&image, QPoint(), QRegion(plot_->geometry()), DrawWindowBackground | DrawChildren);
+    } else {
+        QPainter painter(&image);
+        painter.scale(scale / zoom, scale / zoom);
+        render(&painter, QPoint(), QRegion(plot_->geometry()), DrawWindowBackground | DrawChildren);
+    }
+    cursor_->setSuppressed(false);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+void TransientTab::drawPlot(QPainter &painter) const
+{
+    const QRect area(QPoint(), plotSize());
+    painter.save();
+    painter.setClipRect(area);
+    painter.fillRect(area, Qt::white);
+
+    QPen pen(Qt::black, 1);
+    pen.setCosmetic(false);  // a line as wide as a pixel of the plot, however it is scaled
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    drawLines(painter, kind_.frameUnder);
+    for (int c = 0; c < trace_->curveCount; ++c) {
+        const PlotTrace::Curve &curve = trace_->curves[static_cast<std::size_t>(c)];
+        QPolygonF points;
+        points.reserve(curve.count);
+        for (int i = 0; i < curve.count; ++i) {
+            const PlotTrace::Point &p = curve.points[static_cast<std::size_t>(i)];
+            points << pixelCentre(p.x, p.y);
+        }
+        pen.setColor(colourOf(curve.colour));
+        painter.setPen(pen);
+        painter.drawPolyline(points);
+    }
+    pen.setColor(Qt::black);
+    painter.setPen(pen);
+    drawLines(painter, kind_.frameOver);
+
+    // The labels over the plot, where they stand on screen, on their own backgrounds, in the
+    // painter's font family at their own size.
+    const QTransform toSurface = plot_->surfaceToWidget().inverted();
+    const QFont family = painter.font();
+    for (const QLabel *label : plotLabels_) {
+        if (label->text().isEmpty() || !label->isVisibleTo(this))
+            continue;
+        const QRectF place = toSurface.mapRect(QRectF(label->geometry().translated(-plot_->pos())));
+        if (label->autoFillBackground())
+            painter.fillRect(place, label->palette().color(QPalette::Window));
+        // Unhinted, so that a drawing scaled up for print keeps the glyphs' proportions.
+        QFont font = family;
+        font.setPixelSize(label->font().pixelSize());
+        font.setBold(label->font().bold());
+        font.setHintingPreference(QFont::PreferNoHinting);
+        painter.setFont(font);
+        painter.setPen(label->palette().color(QPalette::WindowText));
+        painter.drawText(place, int(label->alignment()) | Qt::TextDontClip, label->text());
+    }
+    painter.restore();
+}
+
+bool TransientTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == plot_ && event->type() == QEvent::Paint && framePending_)
+        makeSurface();
+    if (watched == plot_ && event->type() == QEvent::ContextMenu) {
+        auto *menu = static_cast<QContextMenuEvent *>(event);
+        showPlotMenu(menu->reason() == QContextMenuEvent::Keyboard ? plot_->mapToGlobal(cursor_->menuPoint())
+                                                                   : menu->globalPos());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TransientTab::showPlotMenu(QPoint globalPos)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PlotMenu"));
+    const auto entry = [&](const char *name, const QString &caption, std::function<void()> handler) {
+        QAction *action = menu.addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setEnabled(surface_.has_value() || framePending_);  // nothing before the activation
+        connectGuarded(action, &QAction::triggered, this, std::move(handler));
+    };
+    entry("copyPlot", QStringLiteral("Kopiuj wykres"), [this] { copyPlot(); });
+    entry("savePlot", QStringLiteral("Zapisz wykres jako…"), [this] { emit plotSaveRequested(); });
+    entry("printPlot", QStringLiteral("Drukuj…"), [this] { emit printRequested(); });
+    menu.exec(globalPos);
+}
+
+void TransientTab::copyPlot()
+{
+    QApplication::clipboard()->setImage(plotImage(pictureScale()));
 }
 
 }  // namespace vorneta

@@ -1,0 +1,206 @@
+#include "export/ui/resultprinter.h"
+
+#include "common/errors.h"
+#include "export/ui/documentfont.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorneta {
+
+namespace {
+
+QString text(const std::string &s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Where everything goes on the pages of one printer, in its device pixels.
+struct Layout
+{
+    QSizeF page;         // the printable area; the painter's origin is its top-left corner
+    QFont titleFont, textFont, cellFont, headingFont;
+    qreal textLine = 0;  // a line of the first page
+    qreal row = 0;       // a row of the table
+    qreal cell = 0;      // a column of the table
+    qreal gap = 0;       // between two blocks of columns
+    int rowsPerBlock = 1;
+    int blocksPerPage = 1;
+    int tablePages = 0;
+
+    Layout(const PrintDocument &document, QPrinter &printer)
+        : page(printer.pageLayout().paintRectPixels(printer.resolution()).size()),
+          titleFont(documentFont(16, true)), textFont(documentFont(10)), cellFont(documentFont(9)),
+          headingFont(documentFont(9, true))
+    {
+        textLine = QFontMetricsF(textFont, &printer).height() * 1.2;
+        const QFontMetricsF cells(cellFont, &printer);
+        const QFontMetricsF headings(headingFont, &printer);
+        row = cells.height() * 1.25;
+
+        if (!document.table)
+            return;
+        const TextTable &table = *document.table;
+        for (int column = 0; column < table.columnCount(); ++column) {
+            cell = std::max(cell, headings.horizontalAdvance(text(table.cell(column, 0))));
+            for (int r = 1; r < table.rowCount(); ++r)
+                cell = std::max(cell, cells.horizontalAdvance(text(table.cell(column, r))));
+        }
+        cell += 2 * cells.averageCharWidth();
+        gap = 2 * cells.averageCharWidth();
+
+        const qreal block = cell * table.columnCount();
+        blocksPerPage = std::max(1, int((page.width() + gap) / (block + gap)));
+        // Under the page's caption and each block's heading row.
+        rowsPerBlock = std::max(1, int((page.height() - textLine - row * 1.5) / row));
+        tablePages = hasSamples(table) ? (samples(table) + rowsOnPage() - 1) / rowsOnPage() : 0;
+    }
+
+    static int samples(const TextTable &table) { return table.rowCount() - 1; }
+    int rowsOnPage() const { return rowsPerBlock * blocksPerPage; }
+
+    // Before the first press every sample row is empty: there is no table to print.
+    static bool hasSamples(const TextTable &table)
+    {
+        if (table.rowCount() < 2)
+            return false;
+        for (int column = 0; column < table.columnCount(); ++column)
+            if (!table.cell(column, 1).empty())
+                return true;
+        return false;
+    }
+};
+
+void printFirstPage(QPainter &painter, const PrintDocument &document, const Layout &layout)
+{
+    const qreal width = layout.page.width();
+    qreal y = 0;
+    painter.setPen(Qt::black);
+    painter.setFont(layout.titleFont);
+    const qreal titleHeight = QFontMetricsF(layout.titleFont, painter.device()).height();
+    painter.drawText(QRectF(0, y, width, titleHeight), Qt::AlignLeft | Qt::AlignTop, document.title);
+    y += titleHeight * 1.5;
+
+    painter.setFont(layout.textFont);
+    const auto line = [&](const QString &text) {
+        painter.drawText(QRectF(0, y, width, layout.textLine), Qt::AlignLeft | Qt::AlignVCenter, text);
+        y += layout.textLine;
+    };
+    for (const auto &[caption, typed] : document.inputs)
+        line(caption + QStringLiteral(": ") + typed);
+    if (!document.readouts.isEmpty()) {
+        y += layout.textLine / 2;
+        for (const QString &readout : document.readouts)
+            line(readout);
+    }
+    y += layout.textLine;
+
+    // The plot across the page's width, or as large as the rest of the page takes it.
+    const QSizeF plot = document.plotSize;
+    if (plot.isEmpty() || !document.drawPlot)
+        return;
+    const qreal scale = std::min(width / plot.width(), (layout.page.height() - y) / plot.height());
+    if (scale <= 0)
+        return;
+    painter.save();
+    painter.translate((width - plot.width() * scale) / 2, y);
+    painter.scale(scale, scale);
+    painter.setFont(layout.textFont);
+    document.drawPlot(painter);
+    painter.restore();
+}
+
+void printTablePage(QPainter &painter, const PrintDocument &document, const Layout &layout, int tablePage)
+{
+    const TextTable &table = *document.table;
+    painter.setPen(Qt::black);
+    painter.setFont(layout.textFont);
+    painter.drawText(QRectF(0, 0, layout.page.width(), layout.textLine), Qt::AlignLeft | Qt::AlignTop,
+                     document.title);
+
+    const qreal top = layout.textLine + layout.row / 2;
+    const qreal block = layout.cell * table.columnCount();
+    const int firstRow = 1 + tablePage * layout.rowsOnPage();
+    for (int b = 0; b < layout.blocksPerPage; ++b) {
+        const int first = firstRow + b * layout.rowsPerBlock;
+        if (first >= table.rowCount())
+            break;
+        const qreal left = b * (block + layout.gap);
+        painter.setFont(layout.headingFont);
+        for (int column = 0; column < table.columnCount(); ++column)
+            painter.drawText(QRectF(left + column * layout.cell, top, layout.cell, layout.row),
+                             Qt::AlignLeft | Qt::AlignVCenter, text(table.cell(column, 0)));
+        painter.drawLine(QPointF(left, top + layout.row), QPointF(left + block - layout.gap, top + layout.row));
+        painter.setFont(layout.cellFont);
+        const int last = std::min(first + layout.rowsPerBlock, table.rowCount());
+        for (int r = first; r < last; ++r) {
+            const qreal y = top + (r - first + 1) * layout.row + layout.row / 4;
+            for (int column = 0; column < table.columnCount(); ++column)
+                painter.drawText(QRectF(left + column * layout.cell, y, layout.cell, layout.row),
+                                 Qt::AlignLeft | Qt::AlignVCenter, text(table.cell(column, r)));
+        }
+    }
+}
+
+[[noreturn]] void printingFailed()
+{
+    throw Failure("Drukowanie nie powiodło się");
+}
+
+}  // namespace
+
+ResultPrinter::ResultPrinter()
+    : ResultPrinter([](QPrintDialog &dialog) { return dialog.exec() == QDialog::Accepted; })
+{
+}
+
+ResultPrinter::ResultPrinter(DialogRunner runner) : runner_(std::move(runner)) {}
+
+ResultPrinter::~ResultPrinter() = default;
+
+int ResultPrinter::pageCount(const PrintDocument &document, QPrinter &printer)
+{
+    return 1 + Layout(document, printer).tablePages;
+}
+
+void ResultPrinter::render(const PrintDocument &document, QPrinter &printer)
+{
+    const Layout layout(document, printer);
+    const int pages = 1 + layout.tablePages;
+    const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    const int first = range ? std::max(printer.fromPage(), 1) : 1;
+    const int last = range && printer.toPage() > 0 ? std::min(printer.toPage(), pages) : pages;
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        printingFailed();
+    for (int page = first; page <= last; ++page) {
+        if (page > first && !printer.newPage())
+            printingFailed();
+        if (page == 1)
+            printFirstPage(painter, document, layout);
+        else
+            printTablePage(painter, document, layout, page - 2);
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        printingFailed();
+}
+
+void ResultPrinter::print(const PrintDocument &document, QWidget *parent)
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setDocName(document.title);
+    QPrintDialog dialog(printer_.get(), parent);
+    dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
+                      | QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
+    dialog.setMinMax(1, pageCount(document, *printer_));
+    if (!runner_(dialog))
+        return;
+    render(document, *printer_);
+}
+
+}  // namespace vorneta

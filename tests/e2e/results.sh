@@ -1,0 +1,212 @@
+#!/usr/bin/env bash
+# The real program under Xvfb, driven as a user would: on the "Obwód RC" tab the parameters of a
+# DC source charging the capacitor are typed in and "Wykres" draws the plot. A right click on the
+# plot opens its menu; "Zapisz wykres jako…" opens the picture dialog in the documents folder,
+# where a name typed without extension becomes a PNG file of the plot's pixels: its size, its
+# curve and axis, and no cursor in it. "Kopiuj wykres" puts the same picture on the clipboard,
+# and "Kopiuj całą tabelę" in the table's menu the whole table, read back with xclip as
+# tab-separated text and as an HTML table.
+# Usage: bash results.sh <path-to-vorneta>. Screenshots stay in $VORNETA_E2E_SHOTS (or a
+# temporary folder, named on failure).
+set -euo pipefail
+
+source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/lib/x11.bash"
+program=$(readlink -f "$1")
+run_under_xvfb 1024x768x24 "$program"
+
+shots=${VORNETA_E2E_SHOTS:-$(mktemp -d)}
+mkdir -p "$shots"
+home=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  rm -rf "$home"
+}
+trap cleanup EXIT
+fail() {
+  shot failure 2>/dev/null || true
+  echo "results.sh: FAIL: $*" >&2
+  echo "results.sh: screenshots in $shots" >&2
+  exit 1
+}
+# The program's visible windows other than the main window, one id a line.
+others() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [ "$id" != "$main" ] && echo "$id"
+  done
+  return 0
+}
+# Waits up to $1 seconds for a popup menu of the program (a window the window manager leaves
+# alone); prints its id.
+wait_menu() {
+  local deadline=$((SECONDS + $1)) id
+  while [ $SECONDS -le "$deadline" ]; do
+    for id in $(others); do
+      xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+# Waits up to $1 seconds for a dialog of the program (a window with a title); prints its id.
+wait_dialog() {
+  local deadline=$((SECONDS + $1)) id
+  while [ $SECONDS -le "$deadline" ]; do
+    for id in $(others); do
+      xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: no' \
+        && [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+# The colour of a screen pixel given in the tab's coordinates, as "r,g,b", from a new screenshot.
+tab_pixel() {
+  shot now
+  pixel now "$((tab_x + $1))" "$((tab_y + $2))"
+}
+# A click with the given mouse button at a point in the tab's coordinates.
+click_tab() { xdotool mousemove "$((tab_x + $2))" "$((tab_y + $3))" click "$1"; }
+# Replaces the text of the edit box whose top-left corner is at ($1, $2) on the tab.
+type_into() {
+  click_tab 1 "$(($1 + 36))" "$(($2 + 10))"
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 20 "$3"
+}
+# Opens the context menu at a point of the tab, and picks its entry number $3 (from 1).
+menu_entry() {
+  local menu
+  click_tab 3 "$1" "$2"
+  menu=$(wait_menu 10) || fail "no context menu at $1,$2"
+  shot "menu-$1-$2"
+  xdotool key $(printf 'Down %.0s' $(seq 1 "$3")) Return
+  wait_gone "$menu" 10 || fail "the context menu stayed open"
+}
+clipboard() { xclip -o -selection clipboard -t "$1" 2>/dev/null; }
+
+# A user with a documents folder and Polish numeric settings.
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
+unset XDG_DOCUMENTS_DIR
+mkdir -p "$home/Documents"
+
+"$program" &
+pid=$!
+main=$(wait_window '^Vorneta 1\.9$' 20) || fail "no main window"
+xdotool windowfocus --sync "$main"
+
+# The tab page's top-left corner on the screen, about as in export.sh; found to the pixel below.
+read -r wx wy _ _ < <(geometry "$main")
+tab_x=$((wx + 11))
+tab_y=$((wy + 68))
+# Finds the empty RC plot's axes within a few pixels of where they should be and corrects the
+# tab's corner by them: the value axis at x = 40 of the plot, the time axis at y = 195.
+find_axes() {
+  local d
+  shot now
+  for d in 0 -1 1 -2 2 -3 3; do
+    if [ "$(pixel now $((tab_x + 8 + 40 + d)) $((tab_y + 8 + 100)))" = "0,0,0" ] \
+      && [ "$(pixel now $((tab_x + 8 + 41 + d)) $((tab_y + 8 + 100)))" = "255,255,255" ]; then
+      tab_x=$((tab_x + d))
+      for d in 0 -1 1 -2 2 -3 3; do
+        if [ "$(pixel now $((tab_x + 8 + 300)) $((tab_y + 8 + 195 + d)))" = "0,0,0" ]; then
+          tab_y=$((tab_y + d))
+          return 0
+        fi
+      done
+    fi
+  done
+  return 1
+}
+
+# The keyboard focus starts on the tab strip: Right five times brings "Obwód RC", whose empty
+# plot shows its axes.
+xdotool key Right Right Right Right Right
+wait_until find_axes 10 || fail "the RC tab did not come up"
+
+type_into 136 400 "1"          # CzasRC
+type_into 408 400 "1000"       # RezystancjaRC
+type_into 136 425 "0,0001"     # PojemnoscRC
+type_into 408 425 "0"          # Nap_PoczRC
+type_into 136 450 "10"         # Sklad_StalaRC
+type_into 408 450 "0"          # Sklad_ZmiennaRC
+type_into 136 475 "50"         # OkresRC
+type_into 408 475 "0"          # KatRC
+click_tab 1 $((568 + 37)) $((480 + 12))   # "Wykres"
+# Uz = 10 V is the full scale: its line runs along the top tick, y = 30 of the plot.
+wait_until '[ "$(tab_pixel $((8 + 200)) $((8 + 30)))" = "0,0,255" ]' 10 || fail "no source curve after Wykres"
+shot 1-pressed
+
+# "Zapisz wykres jako…", the second entry of the plot's menu, right-clicked below the curves.
+menu_entry $((8 + 300)) $((8 + 300)) 2
+dialog=$(wait_dialog 10) || fail "no picture dialog"
+shot 2-dialog
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool key ctrl+a
+xdotool type --delay 20 "wykres_rc"
+xdotool key Return
+wait_gone "$dialog" 10 || fail "the picture dialog stayed open"
+picture="$home/Documents/wykres_rc.png"
+wait_until '[ -s "$picture" ]' 10 || fail "no file $picture; documents hold: $(ls -A "$home/Documents")"
+[ "$(ls -A "$home/Documents")" = "wykres_rc.png" ] || fail "other files: $(ls -A "$home/Documents")"
+[ "$(identify -format '%m %wx%h' "$picture")" = "PNG 553x377" ] || fail "picture is $(identify -format '%m %wx%h' "$picture")"
+cp "$picture" "$shots/wykres_rc.png"
+png_pixel() { pixel wykres_rc "$1" "$2"; }
+[ "$(png_pixel 200 30)" = "0,0,255" ] || fail "no source curve in the picture: $(png_pixel 200 30)"
+[ "$(png_pixel 40 100)" = "0,0,0" ] || fail "no value axis in the picture"
+[ "$(png_pixel 300 250)" = "255,255,255" ] || fail "the picture is not white below the curves"
+# On screen the cursor stands where the menu was opened; the picture leaves it out.
+shot 3-saved
+[ "$(pixel 3-saved $((tab_x + 8 + 300)) $((tab_y + 8 + 250)))" != "255,255,255" ] || fail "no cursor on screen"
+
+# "Kopiuj wykres": the same picture on the clipboard.
+menu_entry $((8 + 300)) $((8 + 300)) 1
+wait_until 'clipboard TARGETS | grep -qx image/png' 10 || fail "no picture on the clipboard"
+clipboard image/png >"$shots/clipboard.png"
+[ "$(identify -format '%wx%h' "$shots/clipboard.png")" = "553x377" ] || fail "clipboard picture is $(identify -format '%wx%h' "$shots/clipboard.png")"
+[ "$(compare -metric AE "$shots/clipboard.png" "$picture" null: 2>&1)" = 0 ] || fail "the clipboard's picture differs from the file"
+
+# "Kopiuj całą tabelę", the second entry of the table's menu.
+menu_entry $((568 + 60)) $((224 + 60)) 2
+wait_until '[ "$(clipboard text/plain | wc -l)" = 420 ]' 10 || fail "no table on the clipboard: $(clipboard text/plain | head -3)"
+
+# The table the press made, from the closed forms: Uz = 10, Uc = 10 (1 - e^(-10 t)),
+# Ur = 10 e^(-10 t), each in fixed format with precision 3 and 6 digits, comma as separator.
+expected="$shots/expected.txt"
+python3 - "$expected" <<'PY'
+import sys
+from decimal import Decimal, getcontext, ROUND_HALF_UP
+getcontext().prec = 60
+
+def fixed(v):
+    v = Decimal(v)
+    if v == 0:
+        return "0,000000"
+    exponent = v.copy_abs().adjusted() + 1
+    step = Decimal(10) ** max(exponent - 3, -6)
+    text = f"{v.quantize(step, rounding=ROUND_HALF_UP):.6f}"
+    return text.replace(".", ",")
+
+lines = ["t [s]\tUz [V]\tUc [V]\tUr [V]"]
+for k in range(1, 420):
+    t = Decimal(k) / 420
+    decay = (Decimal(-10) * t).exp()
+    lines.append("\t".join([fixed(t), fixed(10), fixed(10 - 10 * decay), fixed(10 * decay)]))
+with open(sys.argv[1], "w", encoding="utf-8") as out:
+    out.write("".join(line + "\n" for line in lines))
+PY
+clipboard text/plain >"$shots/clipboard.txt"
+cmp "$expected" "$shots/clipboard.txt" || {
+  diff "$expected" "$shots/clipboard.txt" | head -20 >&2
+  fail "the clipboard's text differs from the table"
+}
+clipboard text/html >"$shots/clipboard.html"
+grep -q '<th>Uz \[V\]</th>' "$shots/clipboard.html" || fail "no heading row in the clipboard's HTML"
+[ "$(grep -c '<tr>' "$shots/clipboard.html")" = 420 ] || fail "the clipboard's HTML has not 420 rows"
+grep -q "<tr><td>$(sed -n 2p "$expected" | sed 's#\t#</td><td>#g')</td></tr>" "$shots/clipboard.html" \
+  || fail "the clipboard's HTML lacks the first row"
+
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+pid=
+echo "results.sh: ok"

@@ -1,0 +1,57 @@
+#include "transients/ui/tableclipboard.h"
+
+#include "transients/texttable.h"
+
+#include <QMimeData>
+
+namespace vorneta {
+
+namespace {
+
+QString cellText(const TextTable &table, int column, int row)
+{
+    const std::string &s = table.cell(column, row);
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+QString tableBlockText(const TextTable &table, const TableBlock &block)
+{
+    QString text;
+    for (int row = block.firstRow; row <= block.lastRow; ++row) {
+        for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
+            if (column > block.firstColumn)
+                text += QLatin1Char('\t');
+            text += cellText(table, column, row);
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString tableBlockHtml(const TextTable &table, const TableBlock &block)
+{
+    QString html = QStringLiteral("<html><head><meta http-equiv=\"content-type\" content=\"text/html; "
+                                  "charset=utf-8\"></head><body><table>\n");
+    for (int row = block.firstRow; row <= block.lastRow; ++row) {
+        const QLatin1String cell = row == 0 ? QLatin1String("th") : QLatin1String("td");
+        html += QLatin1String("<tr>");
+        for (int column = block.firstColumn; column <= block.lastColumn; ++column)
+            html += QLatin1Char('<') + cell + QLatin1Char('>') + cellText(table, column, row).toHtmlEscaped()
+                    + QLatin1String("</") + cell + QLatin1Char('>');
+        html += QLatin1String("</tr>\n");
+    }
+    html += QLatin1String("</table></body></html>\n");
+    return html;
+}
+
+QMimeData *tableBlockMimeData(const TextTable &table, const TableBlock &block)
+{
+    auto *data = new QMimeData;
+    data->setText(tableBlockText(table, block));
+    data->setHtml(tableBlockHtml(table, block));
+    return data;
+}
+
+}  // namespace vorneta
