@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -97,13 +98,87 @@ ReadoutLabel::ReadoutLabel(QWidget *parent, const char *name, int left, int top,
                  Qt::AlignLeft | Qt::AlignTop);
 }
 
+// The width a label gives a one-line text, without laying the text out: its characters'
+// advances added up. Where a font moves a pair of characters closer or further apart (kerning),
+// or joins them, the sum is wrong; so each pair of neighbouring characters is checked once per
+// font against a layout of the two, and a text with a pair that fails is left to a layout.
+struct ReadoutLabel::Measures
+{
+    explicit Measures(const QFont &font) : font_(font), metrics(font) {}
+
+    const QFont &font() const { return font_; }
+
+    // -1 when only a layout can tell.
+    int width(const QString &text)
+    {
+        qreal sum = 0;
+        char16_t previous = 0;
+        for (const QChar ch : text) {
+            const char16_t c = ch.unicode();
+            if (ch.isSurrogate() || ch.category() == QChar::Mark_NonSpacing || c == u'\t' || c == u'&')
+                return -1;
+            sum += advance(c);
+            if (previous && !pairAdds(previous, c))
+                return -1;
+            previous = c;
+        }
+        return text.isEmpty() ? 0 : qCeil(sum);
+    }
+
+private:
+    qreal advance(char16_t c)
+    {
+        auto found = advances.constFind(c);
+        if (found == advances.constEnd())
+            found = advances.insert(c, metrics.horizontalAdvance(QChar(c)));
+        return *found;
+    }
+
+    bool pairAdds(char16_t a, char16_t b)
+    {
+        const quint32 pair = (quint32(a) << 16) | b;
+        auto found = pairs.constFind(pair);
+        if (found == pairs.constEnd()) {
+            const QString two = QString(QChar(a)) + QChar(b);
+            const int laidOut = QFontMetrics(font_).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, two).width();
+            found = pairs.insert(pair, laidOut == qCeil(advance(a) + advance(b)));
+        }
+        return *found;
+    }
+
+    QFont font_;
+    QFontMetricsF metrics;
+    QHash<char16_t, qreal> advances;
+    QHash<quint32, bool> pairs;  // whether the pair is as wide as its two characters
+};
+
+ReadoutLabel::~ReadoutLabel() = default;
+
+// One set of measures per font, shared by the readouts that show it.
+ReadoutLabel::Measures &ReadoutLabel::measures()
+{
+    if (!measures_ || measures_->font() != font()) {
+        static QHash<QString, std::shared_ptr<Measures>> fonts;
+        std::shared_ptr<Measures> &shared = fonts[font().key()];
+        if (!shared)
+            shared = std::make_shared<Measures>(font());
+        measures_ = shared;
+    }
+    return *measures_;
+}
+
 void ReadoutLabel::showReading(const std::string &text)
 {
     const QString reading = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     if (reading == this->text())
         return;  // the same reading again, as on the release after a drag
     setText(reading);
-    fitToText(this);
+    // Sized again only when its width changes, and then without a layout where the font allows.
+    const int width = measures().width(reading);
+    if (width < 0)
+        fitToText(this);
+    else if (width + contentsMargins().left() + contentsMargins().right() != this->width())
+        resize(width + contentsMargins().left() + contentsMargins().right(), height());
     updateSpoken();
 }
 

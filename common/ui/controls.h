@@ -59,8 +59,11 @@ public:
     ReadoutLabel(QWidget *parent, const char *name, int left, int top, const QString &text,
                  int pixelSize = kSmallFont, QColor colour = Qt::blue,
                  Background background = Background::White);
+    ~ReadoutLabel() override;
 
-    // Shows a reading (UTF-8); the same reading again changes nothing.
+    // Shows a reading (UTF-8); the same reading again changes nothing. The label is sized to a
+    // new reading only when its width changes, measured without a text layout wherever the
+    // font allows.
     void showReading(const std::string &text);
 
     // What a screen reader hears of this readout: the meter's name and the reading with its unit
@@ -71,8 +74,11 @@ public:
     void speakAs(const QString &meter, const QString &unit, QWidget *setting = nullptr);
 
 private:
+    struct Measures;
+    Measures &measures();
     void updateSpoken();
 
+    std::shared_ptr<Measures> measures_;
     QString meter_;
     QString unit_;
     QPointer<QWidget> setting_;

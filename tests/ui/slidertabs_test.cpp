@@ -569,10 +569,16 @@ TEST_P(ReadoutGeometryTest, WidestReadingsStayInsideTheirBoxes)
                 ASSERT_NE(label, nullptr);
                 ASSERT_TRUE(texts.count(room.label));
                 std::string widest;
+                int shown = 0;
                 for (const std::string &t : texts.at(room.label)) {
                     if (labelMetrics.horizontalAdvance(QString::fromStdString(t)) >
                         labelMetrics.horizontalAdvance(QString::fromStdString(widest)))
                         widest = t;
+                    // A reading is sized without a layout; it gets the size a layout gives it.
+                    if (shown++ % 7 == 0) {
+                        label->showReading(t);
+                        ASSERT_EQ(label->size(), label->sizeHint()) << t;
+                    }
                 }
                 label->showReading(widest);
                 SCOPED_TRACE(widest);
