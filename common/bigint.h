@@ -1,0 +1,70 @@
+#pragma once
+
+// The unsigned big integer behind the number text's far magnitudes and long texts.
+//
+// Our own rather than a library's: it lives on the stack, sized once for the whole extended
+// range, and multiplies by powers of five from a table, which is what keeps a value at
+// either end of the range at a few microseconds.
+
+#include "common/extended.h"
+
+#include <cstdint>
+
+namespace vorneta {
+
+// An unsigned integer of 32-bit limbs, least significant first, in a fixed capacity that
+// holds the largest numbers the two conversions build: 5^16600 (a text of 11600
+// significant digits scaled down to the denormal range) is about 38,600 bits. Growing
+// past the capacity throws InternalError: the conversions bound every number they build,
+// so that would be a fault in those bounds, never a matter of input.
+class BigUInt
+{
+public:
+    static constexpr int kCapacity = 1320;
+
+    BigUInt() = default;
+    explicit BigUInt(std::uint64_t v) { set(v); }
+
+    void set(std::uint64_t v);
+    // The limbs limbs[0..count-1], least significant first.
+    void assign(const std::uint32_t *limbs, int count);
+
+    int size() const { return size_; }
+    std::uint32_t limb(int i) const { return limb_[i]; }
+    const std::uint32_t *limbs() const { return limb_; }
+    bool isZero() const { return size_ == 0; }
+    int bitLength() const;
+
+    // *this = *this * factor + addend
+    void mulAdd(std::uint32_t factor, std::uint32_t addend);
+    // *this = *this * 5^n, from a table of powers: one product per table power instead of
+    // a pass over the whole number for every thirteen fives.
+    void mulPow5(std::int64_t n);
+    // *this = *this * (b[0..nb-1]), schoolbook.
+    void mulLimbs(const std::uint32_t *b, int nb);
+    // *this = *this * 2^bits
+    void shiftLeft(std::int64_t bits);
+
+private:
+    void ensure(std::int64_t n) const;
+    void trim();
+
+    std::uint32_t limb_[kCapacity];
+    int size_ = 0;
+};
+
+// A quotient that fits 128 bits, and where the remainder stands against half the divisor.
+struct Division {
+    extended::u128 quotient;
+    int half;    // sign of (2 * remainder - divisor)
+    bool exact;  // remainder is zero
+};
+
+// u / v for a non-zero v (Knuth's algorithm D). The callers keep the quotient below 2^96;
+// one of more than four limbs throws InternalError.
+Division divide(const BigUInt &u, const BigUInt &v);
+
+// u / 2^k for k >= 1, in the same terms; a quotient beyond 128 bits throws InternalError.
+Division divideByPowerOfTwo(const BigUInt &u, int k);
+
+}  // namespace vorneta
