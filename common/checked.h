@@ -52,6 +52,12 @@ Real sqrt(Real x);
 // Sine and cosine in extended precision; 0 for an argument of magnitude 2^63 or more.
 Real sin(Real x);
 Real cos(Real x);
+// Both at once, each exactly as sin() and cos() give it.
+struct SinCos
+{
+    Real sin, cos;
+};
+SinCos sinCos(Real x);
 // The constant pi in extended precision.
 inline constexpr Quantity kPi = 3.14159265358979323846264338327950288L;
 

@@ -16,21 +16,6 @@ Real amplitudeDivisor(Real omega, Real tau)
     return sqrt(wt * wt + Real(1));
 }
 
-// Sine and cosine of one argument, as sin() and cos() give them.
-void sinCos(Real x, Real &s, Real &c)
-{
-    if (!(std::fabs(x.value()) < 9223372036854775808.0L)) {
-        s = sin(x);
-        c = cos(x);
-        return;
-    }
-    long double sv = 0;
-    long double cv = 0;
-    ::sincosl(x.value(), &sv, &cv);
-    s = Real(sv);
-    c = Real(cv);
-}
-
 }  // namespace
 
 Real NapiecieKondensatora(Real t, Real R, Real C, Real U)
@@ -68,11 +53,9 @@ RcVoltages rcVoltagesAt(Real A, Real t, Real tau, Real U0, Real Um, Real omega, 
     const Real divisor = amplitudeDivisor(omega, tau);
     const Real Ucm = Um / divisor;
     const Real e = exp(-t / tau);
-    Real s;
-    Real c;
-    sinCos(phaseAt(omega, t, phi, psi), s, c);
-    v.uc = A * e + U0 + Ucm * s;
-    v.ur = -A * e + Um * omega * tau / divisor * c;
+    const SinCos phase = sinCos(phaseAt(omega, t, phi, psi));
+    v.uc = A * e + U0 + Ucm * phase.sin;
+    v.ur = -A * e + Um * omega * tau / divisor * phase.cos;
     return v;
 }
 

@@ -47,6 +47,15 @@ TEST(Checked, SineAndCosineVanishBeyondTwoTo63)
     EXPECT_EQ(cos(Real(-twoTo63 * 4)).value(), 0.0L);
     EXPECT_NE(sin(Real(std::nextafter(twoTo63, 0.0L))).value(), 0.0L);
     EXPECT_EQ(cos(Real(0)).value(), 1.0L);
+    // both at once, by the same rule and to the same bits
+    const Quantity nan = std::numeric_limits<Quantity>::quiet_NaN();
+    for (const Quantity x : {twoTo63, -twoTo63 * 4, std::nextafter(twoTo63, 0.0L), -std::nextafter(twoTo63, 0.0L),
+                             0.0L, 1e-4000L, 0.5L, -3.0L, 1e10L, 1e18L, 7e18L}) {
+        const SinCos both = sinCos(Real(x));
+        EXPECT_EQ(both.sin, sin(Real(x))) << static_cast<double>(x);
+        EXPECT_EQ(both.cos, cos(Real(x))) << static_cast<double>(x);
+    }
+    EXPECT_TRUE(std::isnan(sinCos(Real(nan)).sin.value()) && std::isnan(sinCos(Real(nan)).cos.value()));
 }
 
 TEST(Checked, PixelRoundingIsHalfToEvenInto64Bits)
