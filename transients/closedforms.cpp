@@ -4,20 +4,6 @@
 
 namespace vorneta {
 
-namespace {
-
-// w*t + phi - psi, formed in that order.
-Real phaseAt(Real omega, Real t, Real phi, Real psi) { return omega * t + phi - psi; }
-
-// sqrt((w*tau)^2 + 1), the denominator of both AC amplitudes.
-Real amplitudeDivisor(Real omega, Real tau)
-{
-    const Real wt = omega * tau;
-    return sqrt(wt * wt + Real(1));
-}
-
-}  // namespace
-
 Real NapiecieKondensatora(Real t, Real R, Real C, Real U)
 {
     const Real rc = R * C;
@@ -27,35 +13,39 @@ Real NapiecieKondensatora(Real t, Real R, Real C, Real U)
     return difference * U;
 }
 
+RcTerms rcTermsAt(Real t, Real tau, Real omega, Real phi, Real psi)
+{
+    const Real wt = omega * tau;
+    RcTerms terms;
+    terms.divisor = sqrt(wt * wt + Real(1));
+    terms.decay = exp(-t / tau);
+    terms.phase = sinCos(omega * t + phi - psi);
+    return terms;
+}
+
 Real NapiecieZrodlaRC(Real U0, Real Um, Real omega, Real t, Real phi)
 {
     return U0 + Um * sin(omega * t + phi);
 }
 
-Real NapiecieKondensatoraRC(Real A, Real t, Real tau, Real U0, Real Um, Real omega, Real phi, Real psi)
+Real NapiecieKondensatoraRC(Real A, Real U0, Real Um, const RcTerms &terms)
 {
-    const Real Ucm = Um / amplitudeDivisor(omega, tau);
-    const Real transient = A * exp(-t / tau);
-    return transient + U0 + Ucm * sin(phaseAt(omega, t, phi, psi));
+    const Real Ucm = Um / terms.divisor;
+    return A * terms.decay + U0 + Ucm * terms.phase.sin;
 }
 
-Real NapiecieRezystoraRC(Real A, Real t, Real tau, Real Um, Real omega, Real phi, Real psi)
+Real NapiecieRezystoraRC(Real A, Real Um, Real omega, Real tau, const RcTerms &terms)
 {
-    const Real transient = -A * exp(-t / tau);
-    const Real amplitude = Um * omega * tau / amplitudeDivisor(omega, tau);
-    return transient + amplitude * cos(phaseAt(omega, t, phi, psi));
+    return -A * terms.decay + Um * omega * tau / terms.divisor * terms.phase.cos;
 }
 
 RcVoltages rcVoltagesAt(Real A, Real t, Real tau, Real U0, Real Um, Real omega, Real phi, Real psi)
 {
     RcVoltages v;
-    v.uz = U0 + Um * sin(omega * t + phi);
-    const Real divisor = amplitudeDivisor(omega, tau);
-    const Real Ucm = Um / divisor;
-    const Real e = exp(-t / tau);
-    const SinCos phase = sinCos(phaseAt(omega, t, phi, psi));
-    v.uc = A * e + U0 + Ucm * phase.sin;
-    v.ur = -A * e + Um * omega * tau / divisor * phase.cos;
+    v.uz = NapiecieZrodlaRC(U0, Um, omega, t, phi);
+    const RcTerms terms = rcTermsAt(t, tau, omega, phi, psi);
+    v.uc = NapiecieKondensatoraRC(A, U0, Um, terms);
+    v.ur = NapiecieRezystoraRC(A, Um, omega, tau, terms);
     return v;
 }
 

@@ -10,19 +10,27 @@ namespace vorneta {
 // Capacitor voltage while charging through R from U: U*(1 - e^(-t/(R*C))).
 Real NapiecieKondensatora(Real t, Real R, Real C, Real U);
 
-// Source voltage of the RC circuit: U0 + Um*sin(w*t + phi).
+// The RC circuit's three voltages at an instant t:
+//   source     Uz = U0 + Um*sin(w*t + phi)
+//   capacitor  Uc = A*e^(-t/tau) + U0 + Ucm*sin(w*t + phi - psi),  Ucm = Um/sqrt((w*tau)^2 + 1)
+//   resistor   Ur = -A*e^(-t/tau) + (Um*w*tau/sqrt((w*tau)^2 + 1))*cos(w*t + phi - psi)
+// The capacitor and resistor voltages share their exponential, their amplitude divisor and
+// the sine and cosine of one phase: these terms are formed once for the instant, and the
+// two voltages from them.
+struct RcTerms
+{
+    Real divisor;  // sqrt((w*tau)^2 + 1)
+    Real decay;    // e^(-t/tau)
+    SinCos phase;  // sine and cosine of w*t + phi - psi
+};
+RcTerms rcTermsAt(Real t, Real tau, Real omega, Real phi, Real psi);
+
 Real NapiecieZrodlaRC(Real U0, Real Um, Real omega, Real t, Real phi);
+Real NapiecieKondensatoraRC(Real A, Real U0, Real Um, const RcTerms &terms);
+Real NapiecieRezystoraRC(Real A, Real Um, Real omega, Real tau, const RcTerms &terms);
 
-// Capacitor voltage of the RC circuit: A*e^(-t/tau) + U0 + Ucm*sin(w*t + phi - psi),
-// Ucm = Um/sqrt((w*tau)^2 + 1).
-Real NapiecieKondensatoraRC(Real A, Real t, Real tau, Real U0, Real Um, Real omega, Real phi, Real psi);
-
-// Resistor voltage of the RC circuit: -A*e^(-t/tau) + (Um*w*tau/sqrt((w*tau)^2 + 1))*cos(w*t + phi - psi).
-Real NapiecieRezystoraRC(Real A, Real t, Real tau, Real Um, Real omega, Real phi, Real psi);
-
-// The three voltages of the RC circuit at one instant, exactly as the three functions above
-// give them, formed together: the exponential, the amplitude divisor and the sine and
-// cosine of the shared phase are evaluated once.
+// The three voltages at one instant, as an RC press makes each sample: the source voltage,
+// the shared terms, then the capacitor and resistor voltages from them.
 struct RcVoltages
 {
     Real uz, uc, ur;

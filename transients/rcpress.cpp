@@ -48,7 +48,6 @@ void rcPress(const RcInputs &in, char sep, Surface &s, TextTable &grid, RcReadou
     Real t = 0;
     for (int k = 1; k <= kSamples; ++k) {
         t = t + d.dt;
-        // Uz, Uc and Ur as NapiecieZrodlaRC, NapiecieKondensatoraRC and NapiecieRezystoraRC give them.
         const RcVoltages v = rcVoltagesAt(d.A, t, d.tau, U0, Um, d.omega, d.phi, d.psi);
         std::array<std::string, kRcTableColumns> sample;
         sample[0] = sampleText(t, sep);
