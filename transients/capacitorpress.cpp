@@ -6,7 +6,6 @@
 #include "transients/plotframes.h"
 
 #include <array>
-#include <vector>
 
 namespace vorneta {
 
@@ -19,59 +18,53 @@ constexpr Quantity kOneThird = 1.0L / 3.0L;
 constexpr Pixel kOriginX = 119;      // sample k is drawn at x = 119 + k
 constexpr Pixel kOriginY = 360;
 
-}  // namespace
-
-void capacitorPress(const CapacitorInputs &in, char sep, Surface &s, TextTable &grid, CapacitorReadouts &out)
+// The inputs as read, in the order of the boxes.
+struct Inputs
 {
-    // 1. The inputs, in the order of the boxes.
-    const Real T = parseQuantity(in.czas, sep);
-    const Real U = parseQuantity(in.napiecie, sep);
-    const Real R = parseQuantity(in.rezystancja, sep);
-    const Real C = parseQuantity(in.pojemnosc, sep);
+    Real T, U, R, C;
+};
 
-    // 2. The time constant.
-    out.label111 = " " + defaultText((C * R).value(), sep) + " [s]";
+// The capacitor voltage at each sample, 1 .. kSamples.
+using Voltages = std::array<Real, kSamples + 1>;
 
-    // 3. A clean plot region with its ticks and arrowheads.
-    prepareCapacitorPlot(s);
+// 4., 5. Voltage scale and the voltage and time readouts.
+void writeVoltageReadouts(const Inputs &in, char sep, CapacitorReadouts &out)
+{
+    out.label95 = defaultText(in.U.value(), sep);
+    out.label96 = formatGeneral((in.U * kTwoThirds).value(), 4, 3, sep);
+    out.label97 = formatGeneral((in.U * kOneThird).value(), 4, 3, sep);
+    out.label98 = defaultText((in.T * 0.25L).value(), sep);
+    out.label99 = defaultText((in.T * 0.5L).value(), sep);
+    out.label100 = defaultText((in.T * 0.75L).value(), sep);
+    out.label101 = defaultText(in.T.value(), sep);
+}
 
-    // 4., 5. Voltage scale and the voltage and time readouts.
-    const Real sU = Real(330) / U;
-    out.label95 = defaultText(U.value(), sep);
-    out.label96 = formatGeneral((U * kTwoThirds).value(), 4, 3, sep);
-    out.label97 = formatGeneral((U * kOneThird).value(), 4, 3, sep);
-    out.label98 = defaultText((T * 0.25L).value(), sep);
-    out.label99 = defaultText((T * 0.5L).value(), sep);
-    out.label100 = defaultText((T * 0.75L).value(), sep);
-    out.label101 = defaultText(T.value(), sep);
-
-    // 6. The step.
-    const Real dt = T / Real(420);
-
-    // The new sample rows are made aside and replace the old ones only once complete.
-    std::array<std::vector<std::string>, kCapacitorTableColumns> rows;
-    for (auto &column : rows)
-        column.resize(kTabulated + 1);
-
-    // 7. Voltage curve. The current and charge curves restart the running time and evaluate
-    // the same samples again, which gives the same values: they are kept from here.
-    std::array<Real, kSamples + 1> voltage;
+// 7. Voltage curve, with the time and voltage columns of the new rows. The current and
+// charge curves restart the running time and evaluate the same samples again, which gives
+// the same values: they are kept from here.
+void drawVoltage(const Inputs &in, Real sU, Real dt, char sep, Surface &s, StagedRows &rows, Voltages &voltage)
+{
     s.setPenColour(kBlue);
     s.moveTo(120, kOriginY);
     Real t = 0;
     for (int k = 1; k <= kSamples; ++k) {
         t = t + dt;
-        const Real u = NapiecieKondensatora(t, R, C, U);
+        const Real u = NapiecieKondensatora(t, in.R, in.C, in.U);
         voltage[k] = u;
         s.lineTo(kOriginX + k, plotRow(kOriginY, u * sU));
         if (k <= kTabulated) {
-            rows[0][k] = formatFixed(t.value(), 3, 3, sep);
-            rows[1][k] = formatFixed(u.value(), 3, 3, sep);
+            rows.setCell(0, k, formatFixed(t.value(), 3, 3, sep));
+            rows.setCell(1, k, formatFixed(u.value(), 3, 3, sep));
         }
     }
+}
 
-    // 8. Current readouts and curve.
-    const Real Imax = U / R;
+// 8. Current readouts and curve, with the current column; the rows are complete, and
+// replace the table's, once the last tabulated sample's current is written.
+void drawCurrent(const Inputs &in, const Voltages &voltage, char sep, Surface &s, StagedRows &rows,
+                 TextTable &grid, CapacitorReadouts &out)
+{
+    const Real Imax = in.U / in.R;
     out.label104 = formatGeneral(Imax.value(), 2, 3, sep);
     out.label105 = formatGeneral((Imax * kTwoThirds).value(), 2, 3, sep);
     out.label106 = formatGeneral((Imax * kOneThird).value(), 2, 3, sep);
@@ -80,19 +73,19 @@ void capacitorPress(const CapacitorInputs &in, char sep, Surface &s, TextTable &
     const Real sI = Real(330) / Imax;
     for (int k = 1; k <= kSamples; ++k) {
         const Real u = voltage[k];
-        s.lineTo(kOriginX + k, plotRow(kOriginY, ((U - u) * sI) / R));
+        s.lineTo(kOriginX + k, plotRow(kOriginY, ((in.U - u) * sI) / in.R));
         if (k <= kTabulated) {
-            rows[2][k] = formatFixed(((U - u) / R).value(), 3, 6, sep);
-            if (k == kTabulated) {
-                for (int column = 0; column < kCapacitorTableColumns; ++column)
-                    for (int row = 1; row <= kTabulated; ++row)
-                        grid.setCell(column, row, std::move(rows[column][row]));
-            }
+            rows.setCell(2, k, formatFixed(((in.U - u) / in.R).value(), 3, 6, sep));
+            if (k == kTabulated)
+                rows.commitTo(grid);
         }
     }
+}
 
-    // 9. Charge readouts and curve.
-    const Real Qmax = U * C;
+// 9. Charge readouts and curve.
+void drawCharge(const Inputs &in, const Voltages &voltage, char sep, Surface &s, CapacitorReadouts &out)
+{
+    const Real Qmax = in.U * in.C;
     out.label108 = formatGeneral(Qmax.value(), 2, 3, sep);
     out.label109 = formatGeneral((Qmax * 0.5L).value(), 2, 3, sep);
     s.setPenColour(kGreen);
@@ -100,8 +93,39 @@ void capacitorPress(const CapacitorInputs &in, char sep, Surface &s, TextTable &
     const Real sQ = Real(330) / Qmax;
     for (int k = 1; k <= kSamples; ++k) {
         const Real u = voltage[k];
-        s.lineTo(kOriginX + k, plotRow(kOriginY, u * C * (Real(kTwoThirds) * sQ)));
+        s.lineTo(kOriginX + k, plotRow(kOriginY, u * in.C * (Real(kTwoThirds) * sQ)));
     }
+}
+
+}  // namespace
+
+void capacitorPress(const CapacitorInputs &inputs, char sep, Surface &s, TextTable &grid, CapacitorReadouts &out)
+{
+    // 1. The inputs, in the order of the boxes.
+    Inputs in;
+    in.T = parseQuantity(inputs.czas, sep);
+    in.U = parseQuantity(inputs.napiecie, sep);
+    in.R = parseQuantity(inputs.rezystancja, sep);
+    in.C = parseQuantity(inputs.pojemnosc, sep);
+
+    // 2. The time constant.
+    out.label111 = " " + defaultText((in.C * in.R).value(), sep) + " [s]";
+
+    // 3. A clean plot region with its ticks and arrowheads.
+    prepareCapacitorPlot(s);
+
+    // 4., 5. Voltage scale and readouts; 6. the step.
+    const Real sU = Real(330) / in.U;
+    writeVoltageReadouts(in, sep, out);
+    const Real dt = in.T / Real(420);
+
+    // 7. - 9. The three curves; the new sample rows are made aside and replace the old ones
+    // only once complete.
+    StagedRows rows(kCapacitorTableColumns, 1, kTabulated);
+    Voltages voltage;
+    drawVoltage(in, sU, dt, sep, s, rows, voltage);
+    drawCurrent(in, voltage, sep, s, rows, grid, out);
+    drawCharge(in, voltage, sep, s, out);
 
     // 10. The two axis lines, over the curves.
     s.setPenColour(kBlack);
