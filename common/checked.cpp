@@ -1,23 +1,14 @@
 #include "common/checked.h"
 
 #include "common/errors.h"
+#include "common/extended.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vorneta {
 
 namespace {
-
-// The checks shared by the four basic operations: a NaN born of non-NaN operands is an
-// invalid operation, an infinity born of finite operands is an overflow.
-Real checkedResult(Quantity a, Quantity b, Quantity r)
-{
-    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b))
-        throw FloatInvalidOperation();
-    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b))
-        throw FloatOverflow();
-    return Real(r);
-}
 
 constexpr Quantity kTwoTo63 = 9223372036854775808.0L;
 
@@ -31,18 +22,23 @@ std::int64_t toInt64Checked(Quantity whole)
 
 }  // namespace
 
-Real operator+(Real a, Real b) { return checkedResult(a.v_, b.v_, a.v_ + b.v_); }
-Real operator-(Real a, Real b) { return checkedResult(a.v_, b.v_, a.v_ - b.v_); }
-Real operator*(Real a, Real b) { return checkedResult(a.v_, b.v_, a.v_ * b.v_); }
-
-Real operator/(Real a, Real b)
+Real Real::notFinite(Quantity a, Quantity b, Quantity r)
 {
-    if (b.v_ == 0 && std::isfinite(a.v_)) {
-        if (a.v_ == 0)
+    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b))
+        throw FloatInvalidOperation();
+    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b))
+        throw FloatOverflow();
+    return Real(r);
+}
+
+Real Real::divisionByZero(Quantity a, Quantity b)
+{
+    if (std::isfinite(a)) {
+        if (a == 0)
             throw FloatInvalidOperation();
         throw FloatDivideByZero();
     }
-    return checkedResult(a.v_, b.v_, a.v_ / b.v_);
+    return notFinite(a, b, a / b);
 }
 
 Real exp(Real x)
@@ -95,14 +91,33 @@ SinCos sinCos(Real x)
 
 Pixel roundToPixel(Real x)
 {
+    // On the value's bits: floor and conversion on the x87 unit would each switch its
+    // rounding mode, and pixel rows are made for every point drawn.
     const Quantity v = x.value();
     if (!std::isfinite(v))
         throw FloatInvalidOperation();
-    Quantity whole = std::floor(v);
-    const Quantity rest = v - whole;  // exact for extended values
-    if (rest > 0.5L || (rest == 0.5L && std::fmod(whole, 2.0L) != 0))
-        whole += 1;
-    return toInt64Checked(whole);
+    const extended::Extended bits = extended::decompose(v);
+    const int e = bits.field - extended::kExponentBias;  // |v| = mantissa * 2^(e - 63)
+    if (bits.field == 0 || e < -1)
+        return 0;  // below a half
+    if (e >= 63) {
+        // 2^63 or more: only -2^63 itself has a pixel.
+        if (bits.negative && e == 63 && bits.mantissa == 1ULL << 63)
+            return std::numeric_limits<Pixel>::min();
+        throw FloatInvalidOperation();
+    }
+    // The whole part of |v| and its fraction scaled so that one half is 2^63.
+    const int shift = 63 - e;  // 1 .. 64
+    std::uint64_t whole = shift == 64 ? 0 : bits.mantissa >> shift;
+    const std::uint64_t fraction = shift == 64 ? bits.mantissa : bits.mantissa << (64 - shift);
+    constexpr std::uint64_t kHalf = 1ULL << 63;
+    if (fraction > kHalf || (fraction == kHalf && (whole & 1)))
+        ++whole;  // at most 2^63
+    if (bits.negative)
+        return static_cast<Pixel>(0 - whole);
+    if (whole == kHalf)
+        throw FloatInvalidOperation();
+    return static_cast<Pixel>(whole);
 }
 
 std::int64_t truncToInt64(Real x)

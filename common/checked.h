@@ -26,10 +26,15 @@ public:
 
     constexpr Quantity value() const { return v_; }
 
-    friend Real operator+(Real a, Real b);
-    friend Real operator-(Real a, Real b);
-    friend Real operator*(Real a, Real b);
-    friend Real operator/(Real a, Real b);
+    friend Real operator+(Real a, Real b) { return checked(a.v_, b.v_, a.v_ + b.v_); }
+    friend Real operator-(Real a, Real b) { return checked(a.v_, b.v_, a.v_ - b.v_); }
+    friend Real operator*(Real a, Real b) { return checked(a.v_, b.v_, a.v_ * b.v_); }
+    friend Real operator/(Real a, Real b)
+    {
+        if (b.v_ == 0) [[unlikely]]
+            return divisionByZero(a.v_, b.v_);
+        return checked(a.v_, b.v_, a.v_ / b.v_);
+    }
     friend constexpr Real operator-(Real a) { return Real(-a.v_); }
     friend constexpr Real operator+(Real a) { return a; }
 
@@ -42,6 +47,19 @@ public:
     friend constexpr std::partial_ordering operator<=>(Real a, Real b) { return a.v_ <=> b.v_; }
 
 private:
+    // The checks of the four operations, inline for the common case of a finite result; a
+    // result that is not finite is a fault unless an operand already was NaN or infinite.
+    static Real checked(Quantity a, Quantity b, Quantity r)
+    {
+        if (__builtin_isfinite(r)) [[likely]]
+            return Real(r);
+        return notFinite(a, b, r);
+    }
+    // Out of line: the fault of a result that is not finite, or the result when it passes;
+    // a division by zero (a fault for a finite dividend, else the quotient).
+    static Real notFinite(Quantity a, Quantity b, Quantity r);
+    static Real divisionByZero(Quantity a, Quantity b);
+
     Quantity v_ = 0;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The 80-bit extended format taken apart into integers and put together again, with the
-// small powers of five: what the number text and the parser share. Internal to them.
+// small powers of five: what the number text, the parser and the pixel rounding share.
 
 #include <array>
 #include <bit>
