@@ -12,11 +12,11 @@ void line(Surface &s, Pixel x0, Pixel y0, Pixel x1, Pixel y1)
     s.lineTo(x1, y1);
 }
 
+// White lines from left to right, top to bottom, filled row by row.
 void clearRectangle(Surface &s, Pixel left, Pixel right, Pixel top, Pixel bottom)
 {
     s.setPenColour(kWhite);
-    for (Pixel y = top; y <= bottom; ++y)
-        line(s, left, y, right, y);
+    s.fillRows(left, right, top, bottom);
 }
 
 void capacitorTicksAndArrowheads(Surface &s)

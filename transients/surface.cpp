@@ -1,6 +1,7 @@
 #include "transients/surface.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace vorneta {
@@ -13,6 +14,23 @@ __extension__ typedef __int128 Wide;
 __extension__ typedef unsigned __int128 UWide;
 
 constexpr std::uint32_t opaque(Colour c) { return 0xFF000000u | (c & 0xFFFFFFu); }
+
+// Walks the n pixels of a line from p, each `major` apart in the bits, stepping `minor`
+// aside where the rule's rounding passes half a pixel: the pixel of step i lies i majors
+// and floor((2*i*m + n) / (2*n)) minors from the start.
+void walkSteps(std::uint32_t *p, std::ptrdiff_t major, std::ptrdiff_t minor, int n, int m, std::uint32_t colour)
+{
+    int r = 0;  // i*m mod n, the minors passed so far being floor(i*m / n)
+    for (int i = 0; i < n; ++i) {
+        p[2 * r >= n ? minor : 0] = colour;
+        p += major;
+        r += m;
+        if (r >= n) {
+            r -= n;
+            p += minor;
+        }
+    }
+}
 
 }  // namespace
 
@@ -30,13 +48,73 @@ void Surface::moveTo(Pixel x, Pixel y)
     y_ = y;
 }
 
+void Surface::fillRun(std::size_t start, std::size_t count, std::uint32_t colour)
+{
+    const auto byte = static_cast<unsigned char>(colour);
+    if (colour == 0x01010101u * byte)
+        std::memset(bits_.data() + start, byte, count * sizeof(std::uint32_t));
+    else
+        std::fill_n(bits_.data() + start, count, colour);
+}
+
 void Surface::lineTo(Pixel x1, Pixel y1)
 {
     const Pixel x0 = x_;
     const Pixel y0 = y_;
     x_ = x1;
     y_ = y1;
+    const auto on = [this](Pixel x, Pixel y) { return x >= 0 && x < width_ && y >= 0 && y < height_; };
+    // A line between two points on the surface has all its pixels there.
+    if (on(x0, y0) && on(x1, y1))
+        walkOnSurface(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1));
+    else
+        walkClipped(x0, y0, x1, y1);
+}
 
+void Surface::walkOnSurface(int x0, int y0, int x1, int y1)
+{
+    const int dx = x1 - x0;
+    const int dy = y1 - y0;
+    const int adx = dx < 0 ? -dx : dx;
+    const int ady = dy < 0 ? -dy : dy;
+    const std::uint32_t colour = opaque(pen_);
+    std::uint32_t *start = bits_.data() + index(x0, y0);
+    const std::ptrdiff_t stepX = dx < 0 ? -1 : 1;
+    const std::ptrdiff_t stepY = dy < 0 ? -width_ : width_;
+    if (adx >= ady) {
+        if (dy == 0 && adx > 0)
+            fillRun(index(dx > 0 ? x0 : x1 + 1, y0), static_cast<std::size_t>(adx), colour);
+        else
+            walkSteps(start, stepX, stepY, adx, ady, colour);
+    } else {
+        walkSteps(start, stepY, stepX, ady, adx, colour);
+    }
+}
+
+void Surface::fillRows(Pixel left, Pixel right, Pixel top, Pixel bottom)
+{
+    if (top > bottom)
+        return;
+    x_ = right;
+    y_ = bottom;
+    // The pixels of one such line, clipped to the surface.
+    Pixel from = left < right ? left : right + 1;
+    Pixel to = left < right ? right - 1 : left;
+    if (left == right)
+        return;
+    from = std::max<Pixel>(from, 0);
+    to = std::min<Pixel>(to, width_ - 1);
+    top = std::max<Pixel>(top, 0);
+    bottom = std::min<Pixel>(bottom, height_ - 1);
+    if (from > to)
+        return;
+    const std::uint32_t colour = opaque(pen_);
+    for (Pixel y = top; y <= bottom; ++y)
+        fillRun(index(static_cast<int>(from), static_cast<int>(y)), static_cast<std::size_t>(to - from + 1), colour);
+}
+
+void Surface::walkClipped(Pixel x0, Pixel y0, Pixel x1, Pixel y1)
+{
     const Wide dx = Wide(x1) - x0;
     const Wide dy = Wide(y1) - y0;
     const UWide adx = UWide(dx < 0 ? -dx : dx);
@@ -123,7 +201,7 @@ void Surface::lineTo(Pixel x1, Pixel y1)
         const int b = static_cast<int>(b0);
         const int start = sa > 0 ? first : first - count + 1;
         if (xMajor) {
-            std::fill_n(bits_.begin() + static_cast<std::ptrdiff_t>(index(start, b)), count, colour);
+            fillRun(index(start, b), static_cast<std::size_t>(count), colour);
         } else {
             for (int a = start; a < start + count; ++a)
                 bits_[index(b, a)] = colour;

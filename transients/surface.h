@@ -51,6 +51,11 @@ public:
 
     void moveTo(Pixel x, Pixel y);
     void lineTo(Pixel x, Pixel y);
+    // Paints what horizontal lines from (left, y) to (right, y), y = top .. bottom, would
+    // paint (x = left .. right - 1 for left < right, right + 1 .. left for right < left),
+    // filling each row at once; the pen ends where the last line would leave it. Nothing
+    // happens when top > bottom.
+    void fillRows(Pixel left, Pixel right, Pixel top, Pixel bottom);
     Pixel penX() const { return x_; }
     Pixel penY() const { return y_; }
 
@@ -62,6 +67,10 @@ private:
     {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }
+
+    void walkOnSurface(int x0, int y0, int x1, int y1);
+    void walkClipped(Pixel x0, Pixel y0, Pixel x1, Pixel y1);
+    void fillRun(std::size_t start, std::size_t count, std::uint32_t colour);
 
     int width_;
     int height_;
