@@ -1,6 +1,7 @@
 #include "transients/surface.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -13,39 +14,17 @@ namespace {
 __extension__ typedef __int128 Wide;
 __extension__ typedef unsigned __int128 UWide;
 
-constexpr std::uint32_t opaque(Colour c) { return 0xFF000000u | (c & 0xFFFFFFu); }
-
-// Walks the n pixels of a line from p, each `major` apart in the bits, stepping `minor`
-// aside where the rule's rounding passes half a pixel: the pixel of step i lies i majors
-// and floor((2*i*m + n) / (2*n)) minors from the start.
-void walkSteps(std::uint32_t *p, std::ptrdiff_t major, std::ptrdiff_t minor, int n, int m, std::uint32_t colour)
-{
-    int r = 0;  // i*m mod n, the minors passed so far being floor(i*m / n)
-    for (int i = 0; i < n; ++i) {
-        p[2 * r >= n ? minor : 0] = colour;
-        p += major;
-        r += m;
-        if (r >= n) {
-            r -= n;
-            p += minor;
-        }
-    }
-}
-
 }  // namespace
 
 Surface::Surface(int width, int height)
-    : width_(width), height_(height)
+    : width_(width), height_(height), blockShift_(4)
 {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("a drawing surface needs a positive size");
-    bits_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), opaque(kWhite));
-}
-
-void Surface::moveTo(Pixel x, Pixel y)
-{
-    x_ = x;
-    y_ = y;
+    while (((width - 1) >> blockShift_) >= 64)
+        ++blockShift_;
+    bits_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kOpaqueWhite);
+    painted_.assign(static_cast<std::size_t>(height), 0);
 }
 
 void Surface::fillRun(std::size_t start, std::size_t count, std::uint32_t colour)
@@ -57,38 +36,25 @@ void Surface::fillRun(std::size_t start, std::size_t count, std::uint32_t colour
         std::fill_n(bits_.data() + start, count, colour);
 }
 
-void Surface::lineTo(Pixel x1, Pixel y1)
+// Columns from .. to of row y made white: only the marked blocks among them are filled,
+// each run of neighbouring ones at once; the blocks wholly inside are then unmarked.
+void Surface::clearRow(int y, int from, int to)
 {
-    const Pixel x0 = x_;
-    const Pixel y0 = y_;
-    x_ = x1;
-    y_ = y1;
-    const auto on = [this](Pixel x, Pixel y) { return x >= 0 && x < width_ && y >= 0 && y < height_; };
-    // A line between two points on the surface has all its pixels there.
-    if (on(x0, y0) && on(x1, y1))
-        walkOnSurface(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1));
-    else
-        walkClipped(x0, y0, x1, y1);
-}
-
-void Surface::walkOnSurface(int x0, int y0, int x1, int y1)
-{
-    const int dx = x1 - x0;
-    const int dy = y1 - y0;
-    const int adx = dx < 0 ? -dx : dx;
-    const int ady = dy < 0 ? -dy : dy;
-    const std::uint32_t colour = opaque(pen_);
-    std::uint32_t *start = bits_.data() + index(x0, y0);
-    const std::ptrdiff_t stepX = dx < 0 ? -1 : 1;
-    const std::ptrdiff_t stepY = dy < 0 ? -width_ : width_;
-    if (adx >= ady) {
-        if (dy == 0 && adx > 0)
-            fillRun(index(dx > 0 ? x0 : x1 + 1, y0), static_cast<std::size_t>(adx), colour);
-        else
-            walkSteps(start, stepX, stepY, adx, ady, colour);
-    } else {
-        walkSteps(start, stepY, stepX, ady, adx, colour);
+    std::uint64_t &marks = painted_[static_cast<std::size_t>(y)];
+    std::uint64_t blocks = marks & blockRange(from >> blockShift_, to >> blockShift_);
+    while (blocks) {
+        const int first = std::countr_zero(blocks);
+        const int last = first + std::countr_one(blocks >> first) - 1;
+        const int lo = std::max(from, first << blockShift_);
+        const int hi = std::min(to, ((last + 1) << blockShift_) - 1);
+        fillRun(index(lo, y), static_cast<std::size_t>(hi - lo + 1), kOpaqueWhite);
+        blocks &= ~blockRange(first, last);
     }
+    const int block = 1 << blockShift_;
+    const int whollyFirst = (from + block - 1) >> blockShift_;
+    const int whollyLast = to == width_ - 1 ? to >> blockShift_ : ((to + 1) >> blockShift_) - 1;
+    if (whollyFirst <= whollyLast)
+        marks &= ~blockRange(whollyFirst, whollyLast);
 }
 
 void Surface::fillRows(Pixel left, Pixel right, Pixel top, Pixel bottom)
@@ -97,20 +63,26 @@ void Surface::fillRows(Pixel left, Pixel right, Pixel top, Pixel bottom)
         return;
     x_ = right;
     y_ = bottom;
-    // The pixels of one such line, clipped to the surface.
-    Pixel from = left < right ? left : right + 1;
-    Pixel to = left < right ? right - 1 : left;
     if (left == right)
         return;
-    from = std::max<Pixel>(from, 0);
-    to = std::min<Pixel>(to, width_ - 1);
+    // The pixels of one such line, clipped to the surface.
+    const Pixel from = std::max<Pixel>(left < right ? left : right + 1, 0);
+    const Pixel to = std::min<Pixel>(left < right ? right - 1 : left, width_ - 1);
     top = std::max<Pixel>(top, 0);
     bottom = std::min<Pixel>(bottom, height_ - 1);
-    if (from > to)
+    if (from > to || top > bottom)
         return;
     const std::uint32_t colour = opaque(pen_);
-    for (Pixel y = top; y <= bottom; ++y)
-        fillRun(index(static_cast<int>(from), static_cast<int>(y)), static_cast<std::size_t>(to - from + 1), colour);
+    const int x0 = static_cast<int>(from);
+    const int x1 = static_cast<int>(to);
+    for (int y = static_cast<int>(top); y <= bottom; ++y) {
+        if (colour == kOpaqueWhite)
+            clearRow(y, x0, x1);
+        else
+            fillRun(index(x0, y), static_cast<std::size_t>(x1 - x0 + 1), colour);
+    }
+    if (colour != kOpaqueWhite)
+        markPainted(static_cast<int>(top), static_cast<int>(bottom), x0, x1);
 }
 
 void Surface::walkClipped(Pixel x0, Pixel y0, Pixel x1, Pixel y1)
@@ -202,9 +174,14 @@ void Surface::walkClipped(Pixel x0, Pixel y0, Pixel x1, Pixel y1)
         const int start = sa > 0 ? first : first - count + 1;
         if (xMajor) {
             fillRun(index(start, b), static_cast<std::size_t>(count), colour);
+            if (colour != kOpaqueWhite)
+                markPainted(b, b, start, start + count - 1);
         } else {
-            for (int a = start; a < start + count; ++a)
+            for (int a = start; a < start + count; ++a) {
                 bits_[index(b, a)] = colour;
+                if (colour != kOpaqueWhite)
+                    markPainted(a, a, b, b);
+            }
         }
         return;
     }
@@ -217,6 +194,8 @@ void Surface::walkClipped(Pixel x0, Pixel y0, Pixel x1, Pixel y1)
             const int a = first + sa * step;
             const int b = static_cast<int>(b0 + sb * (offset + (2 * r >= nn ? 1 : 0)));
             bits_[xMajor ? index(a, b) : index(b, a)] = colour;
+            if (colour != kOpaqueWhite)
+                xMajor ? markPainted(b, b, a, a) : markPainted(a, a, b, b);
             r += mm;
             if (r >= nn) {
                 r -= nn;

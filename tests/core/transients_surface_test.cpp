@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -168,6 +169,38 @@ TEST(SurfaceFill, RowsAreFilledAsTheirLinesPaint)
             ASSERT_TRUE(std::equal(filled.bits(), filled.bits() + 40 * 30, lined.bits()));
             EXPECT_EQ(filled.penX(), lined.penX());
             EXPECT_EQ(filled.penY(), lined.penY());
+        }
+    }
+}
+
+TEST(SurfaceFill, ClearingAfterAnyDrawingLeavesWhatLinesWould)
+{
+    // Filling white touches only the blocks painted since; a second surface is cleared by
+    // drawing the white lines themselves. Wide surfaces have wider blocks.
+    for (const int width : {40, 553, 1500}) {
+        SCOPED_TRACE(width);
+        const int height = 30;
+        Surface filled(width, height), lined(width, height);
+        std::mt19937_64 random(width);
+        const auto coordinate = [&](int limit) { return Pixel(random() % (limit + 20)) - 10; };
+        for (int op = 0; op < 400; ++op) {
+            const Colour colour = std::array<Colour, 4>{kWhite, kRed, kBlack, kBlue}[random() % 4];
+            filled.setPenColour(colour);
+            lined.setPenColour(colour);
+            const Pixel x0 = coordinate(width), y0 = coordinate(height), x1 = coordinate(width), y1 = coordinate(height);
+            if (random() % 3 == 0) {
+                filled.fillRows(x0, x1, std::min(y0, y1), std::max(y0, y1));
+                for (Pixel y = std::min(y0, y1); y <= std::max(y0, y1); ++y) {
+                    lined.moveTo(x0, y);
+                    lined.lineTo(x1, y);
+                }
+            } else {
+                for (Surface *s : {&filled, &lined}) {
+                    s->moveTo(x0, y0);
+                    s->lineTo(x1, y1);
+                }
+            }
+            ASSERT_TRUE(std::equal(filled.bits(), filled.bits() + width * height, lined.bits())) << op;
         }
     }
 }
