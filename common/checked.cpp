@@ -1,7 +1,6 @@
 #include "common/checked.h"
 
 #include "common/errors.h"
-#include "common/extended.h"
 
 #include <cmath>
 #include <limits>
@@ -41,12 +40,9 @@ Real Real::divisionByZero(Quantity a, Quantity b)
     return notFinite(a, b, a / b);
 }
 
-Real exp(Real x)
+void expOverflow()
 {
-    const Quantity r = std::exp(x.value());
-    if (std::isinf(r) && std::isfinite(x.value()))
-        throw FloatOverflow();
-    return Real(r);
+    throw FloatOverflow();
 }
 
 Real sqrt(Real x)
@@ -89,35 +85,9 @@ SinCos sinCos(Real x)
     return {Real(s), Real(c)};
 }
 
-Pixel roundToPixel(Real x)
+void pixelBeyondRange()
 {
-    // On the value's bits: floor and conversion on the x87 unit would each switch its
-    // rounding mode, and pixel rows are made for every point drawn.
-    const Quantity v = x.value();
-    if (!std::isfinite(v))
-        throw FloatInvalidOperation();
-    const extended::Extended bits = extended::decompose(v);
-    const int e = bits.field - extended::kExponentBias;  // |v| = mantissa * 2^(e - 63)
-    if (bits.field == 0 || e < -1)
-        return 0;  // below a half
-    if (e >= 63) {
-        // 2^63 or more: only -2^63 itself has a pixel.
-        if (bits.negative && e == 63 && bits.mantissa == 1ULL << 63)
-            return std::numeric_limits<Pixel>::min();
-        throw FloatInvalidOperation();
-    }
-    // The whole part of |v| and its fraction scaled so that one half is 2^63.
-    const int shift = 63 - e;  // 1 .. 64
-    std::uint64_t whole = shift == 64 ? 0 : bits.mantissa >> shift;
-    const std::uint64_t fraction = shift == 64 ? bits.mantissa : bits.mantissa << (64 - shift);
-    constexpr std::uint64_t kHalf = 1ULL << 63;
-    if (fraction > kHalf || (fraction == kHalf && (whole & 1)))
-        ++whole;  // at most 2^63
-    if (bits.negative)
-        return static_cast<Pixel>(0 - whole);
-    if (whole == kHalf)
-        throw FloatInvalidOperation();
-    return static_cast<Pixel>(whole);
+    throw FloatInvalidOperation();
 }
 
 std::int64_t truncToInt64(Real x)

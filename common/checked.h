@@ -1,8 +1,12 @@
 #pragma once
 
+#include "common/extended.h"
 #include "common/quantity.h"
 
+#include <cmath>
 #include <compare>
+#include <cstdint>
+#include <limits>
 
 namespace vorneta {
 
@@ -51,7 +55,7 @@ private:
     // result that is not finite is a fault unless an operand already was NaN or infinite.
     static Real checked(Quantity a, Quantity b, Quantity r)
     {
-        if (__builtin_isfinite(r)) [[likely]]
+        if (r - r == 0) [[likely]]  // finite: a NaN or infinity gives NaN
             return Real(r);
         return notFinite(a, b, r);
     }
@@ -64,7 +68,14 @@ private:
 };
 
 // e to the power x; overflow when a finite x gives a result beyond the extended range.
-Real exp(Real x);
+[[noreturn]] void expOverflow();  // throws FloatOverflow
+inline Real exp(Real x)
+{
+    const Quantity r = std::exp(x.value());
+    if (r - r != 0 && __builtin_isinf(r) && __builtin_isfinite(x.value())) [[unlikely]]
+        expOverflow();
+    return Real(r);
+}
 // Square root; invalid operation for a negative argument.
 Real sqrt(Real x);
 // Sine and cosine in extended precision; 0 for an argument of magnitude 2^63 or more.
@@ -81,8 +92,35 @@ inline constexpr Quantity kPi = 3.14159265358979323846264338327950288L;
 
 // A real converted to a signed 64-bit integer, rounded to nearest with halves to even
 // (2.5 gives 2, 3.5 gives 4, -2.5 gives -2); invalid operation outside the 64-bit range,
-// for infinities and for NaN. Pixel coordinates are made this way.
-Pixel roundToPixel(Real x);
+// for infinities and for NaN. Pixel coordinates are made this way, for every point drawn:
+// inline, and on the value's bits, as floor and conversion on the x87 unit would each
+// switch its rounding mode.
+[[noreturn]] void pixelBeyondRange();  // throws FloatInvalidOperation
+inline Pixel roundToPixel(Real x)
+{
+    const extended::Extended bits = extended::decompose(x.value());
+    const int e = bits.field - extended::kExponentBias;  // |x| = mantissa * 2^(e - 63)
+    if (bits.field == 0 || e < -1)
+        return 0;  // below a half
+    if (e >= 63) [[unlikely]] {
+        // 2^63 or more, infinities and NaN: only -2^63 itself has a pixel.
+        if (bits.negative && e == 63 && bits.mantissa == 1ULL << 63)
+            return std::numeric_limits<Pixel>::min();
+        pixelBeyondRange();
+    }
+    // The whole part of |x| and its fraction scaled so that one half is 2^63.
+    const int shift = 63 - e;  // 1 .. 64
+    std::uint64_t whole = shift == 64 ? 0 : bits.mantissa >> shift;
+    const std::uint64_t fraction = shift == 64 ? bits.mantissa : bits.mantissa << (64 - shift);
+    constexpr std::uint64_t kHalf = 1ULL << 63;
+    if (fraction > kHalf || (fraction == kHalf && (whole & 1)))
+        ++whole;  // at most 2^63
+    if (bits.negative)
+        return static_cast<Pixel>(0 - whole);
+    if (whole == kHalf) [[unlikely]]
+        pixelBeyondRange();
+    return static_cast<Pixel>(whole);
+}
 // The same conversion truncating toward zero.
 std::int64_t truncToInt64(Real x);
 

@@ -74,14 +74,6 @@ void prepareRcPlot(Surface &s)
     drawRcFrame(s);
 }
 
-Pixel plotRow(Pixel originY, Real scaled)
-{
-    Pixel row = 0;
-    if (__builtin_sub_overflow(originY, roundToPixel(scaled), &row))
-        throw FloatInvalidOperation();
-    return row;
-}
-
 void writeCapacitorHeadings(TextTable &t)
 {
     t.setCell(0, 0, "t [s]");
