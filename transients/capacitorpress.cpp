@@ -72,10 +72,10 @@ void drawCurrent(const Inputs &in, const Voltages &voltage, char sep, Surface &s
     s.moveTo(120, 30);
     const Real sI = Real(330) / Imax;
     for (int k = 1; k <= kSamples; ++k) {
-        const Real u = voltage[k];
-        s.lineTo(kOriginX + k, plotRow(kOriginY, ((in.U - u) * sI) / in.R));
+        const Real drop = in.U - voltage[k];  // the resistor's voltage, in both terms below
+        s.lineTo(kOriginX + k, plotRow(kOriginY, (drop * sI) / in.R));
         if (k <= kTabulated) {
-            rows.setCell(2, k, formatFixed(((in.U - u) / in.R).value(), 3, 6, sep));
+            rows.setCell(2, k, formatFixed((drop / in.R).value(), 3, 6, sep));
             if (k == kTabulated)
                 rows.commitTo(grid);
         }
@@ -91,10 +91,9 @@ void drawCharge(const Inputs &in, const Voltages &voltage, char sep, Surface &s,
     s.setPenColour(kGreen);
     s.moveTo(120, kOriginY);
     const Real sQ = Real(330) / Qmax;
-    for (int k = 1; k <= kSamples; ++k) {
-        const Real u = voltage[k];
-        s.lineTo(kOriginX + k, plotRow(kOriginY, u * in.C * (Real(kTwoThirds) * sQ)));
-    }
+    const Real chargeScale = Real(kTwoThirds) * sQ;  // the same for every sample, and finite
+    for (int k = 1; k <= kSamples; ++k)
+        s.lineTo(kOriginX + k, plotRow(kOriginY, voltage[k] * in.C * chargeScale));
 }
 
 }  // namespace
@@ -121,7 +120,7 @@ void capacitorPress(const CapacitorInputs &inputs, char sep, Surface &s, TextTab
 
     // 7. - 9. The three curves; the new sample rows are made aside and replace the old ones
     // only once complete.
-    StagedRows rows(kCapacitorTableColumns, 1, kTabulated);
+    StagedRows rows(grid, 1, kTabulated);
     Voltages voltage;
     drawVoltage(in, sU, dt, sep, s, rows, voltage);
     drawCurrent(in, voltage, sep, s, rows, grid, out);

@@ -29,7 +29,7 @@ std::string sampleText(Real v, char sep) { return formatFixed(v.value(), 3, 6, s
 // together; sample 420 has no row and is returned for the drawing.
 SampleTexts makeSamples(const RcDerived &d, Real U0, Real Um, char sep, TextTable &grid)
 {
-    StagedRows rows(kRcTableColumns, 1, kTabulated);
+    StagedRows rows(grid, 1, kTabulated);
     SampleTexts held;
     Real t = 0;
     for (int k = 1; k <= kSamples; ++k) {
@@ -75,11 +75,14 @@ void drawCurves(const TableValues &values, const SampleTexts &held, Quantity S, 
     const std::array<Colour, 3> pens = {kBlue, kRed, kGreen};
     for (int column = 1; column <= 3; ++column) {
         s.setPenColour(pens[column - 1]);
+        // The scale of every point, formed where the first point would form it: a zero full
+        // scale is a division by zero there.
+        const Real scale = Real(165) / Real(S);
         // Sample 420's text is read back only when its point is drawn: a text rounded beyond
         // the extended range (from about 1.19E4932 up) fails there, after the curve's other lines.
         const auto y = [&](int k) {
             const Quantity v = k <= kTabulated ? values[column][k] : parseQuantity(held[column], sep);
-            return plotRow(kOriginY, Real(v) * (Real(165) / Real(S)));
+            return plotRow(kOriginY, Real(v) * scale);
         };
         s.moveTo(40, y(1));
         for (int k = 2; k <= kSamples; ++k)

@@ -23,6 +23,8 @@ public:
     friend bool operator==(const TextTable &, const TextTable &) = default;
 
 private:
+    friend class StagedRows;
+
     std::size_t index(int column, int row) const
     {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_)
@@ -40,34 +42,35 @@ private:
 class StagedRows
 {
 public:
-    // Rows firstRow .. lastRow of a table of `columns` columns.
-    StagedRows(int columns, int firstRow, int lastRow)
-        : columns_(columns), firstRow_(firstRow), lastRow_(lastRow),
-          cells_(static_cast<std::size_t>(columns * (lastRow - firstRow + 1)))
+    // Rows firstRow .. lastRow of a table shaped like `shape`.
+    StagedRows(const TextTable &shape, int firstRow, int lastRow)
+        : staged_(shape.columnCount(), shape.rowCount()), firstRow_(firstRow), lastRow_(lastRow)
     {
     }
 
-    void setCell(int column, int row, std::string text) { cells_[index(column, row)] = std::move(text); }
+    void setCell(int column, int row, std::string &&text) { staged_.cells_[staged_.index(column, row)] = std::move(text); }
 
-    // Moves every staged cell into its place in the table.
+    // Moves every staged cell into its place in the table. The staged rows are laid out as
+    // the table's own, so the table takes the whole grid and only its other rows move over.
     void commitTo(TextTable &table)
     {
-        for (int row = firstRow_; row <= lastRow_; ++row)
-            for (int column = 0; column < columns_; ++column)
-                table.setCell(column, row, std::move(cells_[index(column, row)]));
+        if (table.columns_ != staged_.columns_ || table.rows_ != staged_.rows_) {
+            for (int row = firstRow_; row <= lastRow_; ++row)
+                for (int column = 0; column < staged_.columns_; ++column)
+                    table.setCell(column, row, std::move(staged_.cells_[staged_.index(column, row)]));
+            return;
+        }
+        for (int row = 0; row < table.rows_; ++row)
+            if (row < firstRow_ || row > lastRow_)
+                for (int column = 0; column < table.columns_; ++column)
+                    staged_.cells_[staged_.index(column, row)] = std::move(table.cells_[table.index(column, row)]);
+        table.cells_.swap(staged_.cells_);
     }
 
 private:
-    std::size_t index(int column, int row) const
-    {
-        return static_cast<std::size_t>(row - firstRow_) * static_cast<std::size_t>(columns_)
-            + static_cast<std::size_t>(column);
-    }
-
-    int columns_;
+    TextTable staged_;
     int firstRow_;
     int lastRow_;
-    std::vector<std::string> cells_;
 };
 
 }  // namespace vorneta
