@@ -1,7 +1,5 @@
 #include "transients/plotframes.h"
 
-#include "common/errors.h"
-
 namespace vorneta {
 
 namespace {
