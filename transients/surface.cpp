@@ -42,12 +42,19 @@ void Surface::clearRow(int y, int from, int to)
 {
     std::uint64_t &marks = painted_[static_cast<std::size_t>(y)];
     std::uint64_t blocks = marks & blockRange(from >> blockShift_, to >> blockShift_);
+    std::uint32_t *row = bits_.data() + index(0, y);
     while (blocks) {
         const int first = std::countr_zero(blocks);
         const int last = first + std::countr_one(blocks >> first) - 1;
         const int lo = std::max(from, first << blockShift_);
         const int hi = std::min(to, ((last + 1) << blockShift_) - 1);
-        fillRun(index(lo, y), static_cast<std::size_t>(hi - lo + 1), kOpaqueWhite);
+        if (hi - lo < 16) {
+            // Most runs are a block or two about a curve: stores, not a call.
+            for (int x = lo; x <= hi; ++x)
+                row[x] = kOpaqueWhite;
+        } else {
+            fillRun(index(lo, y), static_cast<std::size_t>(hi - lo + 1), kOpaqueWhite);
+        }
         blocks &= ~blockRange(first, last);
     }
     const int block = 1 << blockShift_;
