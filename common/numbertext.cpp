@@ -5,6 +5,7 @@
 #include "common/errors.h"
 #include "common/extended.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -31,22 +32,15 @@ namespace {
 // ---------------------------------------------------------------------------------------
 // Exact decimal digits of an extended value.
 
-// The 18 significant digits d1..d18 of 0.d1d2...d18 * 10^x.
-struct Digits {
-    char d[18];
-};
-
-constexpr Digits digitsOf(std::uint64_t q)
-{
-    Digits out{};
-    for (int i = 17; i >= 0; --i) {
-        out.d[i] = static_cast<char>('0' + q % 10);
-        q /= 10;
-    }
-    return out;
-}
-static_assert(digitsOf(123456789012345678ULL).d[0] == '1' && digitsOf(123456789012345678ULL).d[17] == '8');
-static_assert(digitsOf(kTenTo17).d[0] == '1' && digitsOf(kTenTo17).d[17] == '0');
+// 10^0 .. 10^18.
+inline constexpr auto kPow10 = [] {
+    std::array<std::uint64_t, 19> p{};
+    p[0] = 1;
+    for (int i = 1; i <= 18; ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+static_assert(kPow10[17] == kTenTo17 && kPow10[18] == kTenTo18);
 
 // floor(v) for |v| < 2^31.
 constexpr int floorToInt(double v)
@@ -140,9 +134,10 @@ int decimalExponentFromLog(std::uint64_t m, int e, int estimate)
     return estimate;
 }
 
-// The value's 18 significant digits, rounded to nearest (ties to even), and its decimal
-// exponent x: value ~ 0.d1d2...d18 * 10^x. magnitude is finite and normal.
-int exactDigits(long double magnitude, Digits &digits)
+// The value's 18 significant digits as an integer q, 10^17 <= q < 10^18, rounded to nearest
+// (ties to even), and its decimal exponent x: value ~ q * 10^(x - 18). magnitude is finite
+// and normal.
+int exactDigits(long double magnitude, std::uint64_t &digits)
 {
     const Extended ext = decompose(magnitude);
     std::uint64_t m = ext.mantissa;
@@ -175,7 +170,7 @@ int exactDigits(long double magnitude, Digits &digits)
         }
         break;
     }
-    digits = digitsOf(q);
+    digits = q;
     return x;
 }
 
@@ -190,12 +185,13 @@ struct Kept {
     int exponent;
 };
 
-// Cuts the 18 digits to `keep` significant digits, rounding half away from zero.
-constexpr Kept keepDigits(const Digits &digits, int exponent, int keep)
+// Cuts the 18 digits to `keep` significant digits, rounding half away from zero: up when
+// the first digit dropped is 5 or more, carrying into a new leading digit where needed.
+constexpr Kept keepDigits(std::uint64_t q, int exponent, int keep)
 {
     Kept k{{}, 0, exponent};
     if (keep <= 0) {
-        if (keep == 0 && digits.d[0] >= '5') {
+        if (keep == 0 && q >= 5 * kPow10[17]) {
             k.digits[0] = '1';
             k.count = 1;
             k.exponent = exponent + 1;
@@ -204,24 +200,32 @@ constexpr Kept keepDigits(const Digits &digits, int exponent, int keep)
     }
     if (keep > 18)
         keep = 18;
-    for (int i = 0; i < keep; ++i)
-        k.digits[i] = digits.d[i];
-    if (keep < 18 && digits.d[keep] >= '5') {
-        int i = keep - 1;
-        while (i >= 0 && k.digits[i] == '9')
-            k.digits[i--] = '0';
-        if (i < 0) {
-            k.digits[0] = '1';
-            ++k.exponent;
-        } else {
-            ++k.digits[i];
-        }
+    std::uint64_t kept = q / kPow10[18 - keep];
+    if (keep < 18 && q % kPow10[18 - keep] >= 5 * kPow10[17 - keep] && ++kept == kPow10[keep]) {
+        kept = kPow10[keep - 1];
+        ++k.exponent;
     }
     k.count = keep;
-    while (k.count > 0 && k.digits[k.count - 1] == '0')
+    while (kept % 10 == 0) {
+        kept /= 10;
         --k.count;
+    }
+    for (int i = k.count - 1; i >= 0; --i) {
+        k.digits[i] = static_cast<char>('0' + kept % 10);
+        kept /= 10;
+    }
     return k;
 }
+constexpr bool keeps(std::uint64_t q, int keep, std::string_view digits, int exponent)
+{
+    const Kept k = keepDigits(q, 1, keep);
+    return std::string_view(k.digits, static_cast<std::size_t>(k.count)) == digits && k.exponent == exponent;
+}
+static_assert(keeps(123456789012345678ULL, 3, "123", 1) && keeps(123456789012345678ULL, 18, "123456789012345678", 1));
+static_assert(keeps(125000000000000000ULL, 2, "13", 1) && keeps(124999999999999999ULL, 2, "12", 1));
+static_assert(keeps(999600000000000000ULL, 3, "1", 2) && keeps(100000000000000000ULL, 5, "1", 1));
+static_assert(keeps(500000000000000000ULL, 0, "1", 2) && keeps(499999999999999999ULL, 0, "", 1));
+static_assert(keeps(123456789012345678ULL, -1, "", 1) && keeps(999999999999999999ULL, 17, "1", 2));
 
 constexpr int clampPrecision(int precision)
 {
@@ -367,14 +371,14 @@ constexpr void putFixed(TextBuffer &out, const Kept &k, bool negative, int preci
 }
 
 // Both formats from the 18 digits of a value that does not count as zero.
-constexpr TextBuffer generalText(const Digits &d, int x, bool negative, int precision, char separator)
+constexpr TextBuffer generalText(std::uint64_t d, int x, bool negative, int precision, char separator)
 {
     TextBuffer out;
     putGeneral(out, keepDigits(d, x, precision), negative, precision, separator);
     return out;
 }
 
-constexpr TextBuffer fixedText(const Digits &d, int x, bool negative, int precision, int digits,
+constexpr TextBuffer fixedText(std::uint64_t d, int x, bool negative, int precision, int digits,
                                char separator)
 {
     const int keep = x + digits < precision ? x + digits : precision;
@@ -384,12 +388,12 @@ constexpr TextBuffer fixedText(const Digits &d, int x, bool negative, int precis
 }
 
 // Checks of the layout: the digits of 0.<digits> * 10^x, with "," as the separator.
-constexpr Digits digitsFrom(std::string_view s)
+constexpr std::uint64_t digitsFrom(std::string_view s)
 {
-    Digits d{};
+    std::uint64_t q = 0;
     for (int i = 0; i < 18; ++i)
-        d.d[i] = i < static_cast<int>(s.size()) ? s[i] : '0';
-    return d;
+        q = q * 10 + std::uint64_t(i < static_cast<int>(s.size()) ? s[i] - '0' : 0);
+    return q;
 }
 constexpr bool generalIs(std::string_view digits, int x, int precision, std::string_view text)
 {
@@ -441,7 +445,7 @@ std::string formatGeneral(Quantity value, int precision, int /*digits*/, char se
         return special;
     if (countsAsZero(value))
         return "0";
-    Digits d;
+    std::uint64_t d = 0;
     const int x = exactDigits(std::fabs(value), d);
     return std::string(generalText(d, x, value < 0, clampPrecision(precision), separator).view());
 }
@@ -453,7 +457,7 @@ std::string formatFixed(Quantity value, int precision, int digits, char separato
         return special;
     precision = clampPrecision(precision);
     digits = clampDigits(digits);
-    Digits d{};
+    std::uint64_t d = 0;
     int x = 0;
     if (!countsAsZero(value))
         x = exactDigits(std::fabs(value), d);
