@@ -14,11 +14,6 @@ using extended::u128;
 
 namespace {
 
-[[noreturn]] [[gnu::cold]] void beyondCapacity()
-{
-    throw InternalError("a number beyond the big integer's capacity");
-}
-
 // Powers 5^(26k) for 26k up to 4992, the most either conversion of a value in the
 // extended range needs to form its digits; built once, on first use, about 140 KB.
 // Larger powers (texts of many digits) are products of these.
@@ -58,10 +53,9 @@ const Pow5Table &pow5Table()
 
 }  // namespace
 
-void BigUInt::ensure(std::int64_t n) const
+void BigUInt::beyondCapacity()
 {
-    if (n > kCapacity) [[unlikely]]
-        beyondCapacity();
+    throw InternalError("a number beyond the big integer's capacity");
 }
 
 void BigUInt::trim()
@@ -94,20 +88,6 @@ int BigUInt::bitLength() const
     return 32 * size_ - std::countl_zero(limb_[size_ - 1]);
 }
 
-void BigUInt::mulAdd(std::uint32_t factor, std::uint32_t addend)
-{
-    std::uint64_t carry = addend;
-    for (int i = 0; i < size_; ++i) {
-        const std::uint64_t t = std::uint64_t(limb_[i]) * factor + carry;
-        limb_[i] = static_cast<std::uint32_t>(t);
-        carry = t >> 32;
-    }
-    if (carry) {
-        ensure(size_ + 1);
-        limb_[size_++] = static_cast<std::uint32_t>(carry);
-    }
-}
-
 void BigUInt::mulPow5(std::int64_t n)
 {
     if (size_ == 0)
@@ -136,8 +116,7 @@ void BigUInt::mulLimbs(const std::uint32_t *b, int nb)
     // The product has size_ + nb or one limb less; only the real size must fit.
     std::uint32_t product[kCapacity + 1];
     const int n = size_ + nb;
-    if (n > kCapacity + 1) [[unlikely]]
-        beyondCapacity();
+    ensure(n - 1);
     std::memset(product, 0, sizeof(std::uint32_t) * n);
     const std::uint32_t *a = limb_;
     int na = size_;

@@ -36,7 +36,19 @@ public:
     int bitLength() const;
 
     // *this = *this * factor + addend
-    void mulAdd(std::uint32_t factor, std::uint32_t addend);
+    void mulAdd(std::uint32_t factor, std::uint32_t addend)
+    {
+        std::uint64_t carry = addend;
+        for (int i = 0; i < size_; ++i) {
+            const std::uint64_t t = std::uint64_t(limb_[i]) * factor + carry;
+            limb_[i] = static_cast<std::uint32_t>(t);
+            carry = t >> 32;
+        }
+        if (carry) {
+            ensure(size_ + 1);
+            limb_[size_++] = static_cast<std::uint32_t>(carry);
+        }
+    }
     // *this = *this * 5^n, from a table of powers: one product per table power instead of
     // a pass over the whole number for every thirteen fives.
     void mulPow5(std::int64_t n);
@@ -46,7 +58,12 @@ public:
     void shiftLeft(std::int64_t bits);
 
 private:
-    void ensure(std::int64_t n) const;
+    void ensure(std::int64_t n) const
+    {
+        if (n > kCapacity) [[unlikely]]
+            beyondCapacity();
+    }
+    [[noreturn]] static void beyondCapacity();
     void trim();
 
     std::uint32_t limb_[kCapacity];
