@@ -52,39 +52,6 @@ Real sqrt(Real x)
     return Real(std::sqrt(x.value()));
 }
 
-namespace {
-
-// The range of sine and cosine: an argument of magnitude 2^63 or more gives 0 (and NaN
-// stays NaN) instead of the function's value.
-bool withinTrigRange(Real x) { return std::fabs(x.value()) < kTwoTo63; }
-Real beyondTrigRange(Real x) { return std::isnan(x.value()) ? x : Real(0); }
-
-}  // namespace
-
-Real sin(Real x)
-{
-    if (!withinTrigRange(x))
-        return beyondTrigRange(x);
-    return Real(std::sin(x.value()));
-}
-
-Real cos(Real x)
-{
-    if (!withinTrigRange(x))
-        return beyondTrigRange(x);
-    return Real(std::cos(x.value()));
-}
-
-SinCos sinCos(Real x)
-{
-    if (!withinTrigRange(x))
-        return {beyondTrigRange(x), beyondTrigRange(x)};
-    Quantity s = 0;
-    Quantity c = 0;
-    ::sincosl(x.value(), &s, &c);
-    return {Real(s), Real(c)};
-}
-
 void pixelBeyondRange()
 {
     throw FloatInvalidOperation();

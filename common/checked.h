@@ -78,15 +78,27 @@ inline Real exp(Real x)
 }
 // Square root; invalid operation for a negative argument.
 Real sqrt(Real x);
-// Sine and cosine in extended precision; 0 for an argument of magnitude 2^63 or more.
-Real sin(Real x);
-Real cos(Real x);
+
+// Sine and cosine in extended precision; 0 for an argument of magnitude 2^63 or more (NaN
+// stays NaN). The presses take them for every sample, so they are inline.
+inline bool withinTrigRange(Real x) { return std::fabs(x.value()) < 0x1p63L; }
+inline Real beyondTrigRange(Real x) { return std::isnan(x.value()) ? x : Real(0); }
+inline Real sin(Real x) { return withinTrigRange(x) ? Real(std::sin(x.value())) : beyondTrigRange(x); }
+inline Real cos(Real x) { return withinTrigRange(x) ? Real(std::cos(x.value())) : beyondTrigRange(x); }
 // Both at once, each exactly as sin() and cos() give it.
 struct SinCos
 {
     Real sin, cos;
 };
-SinCos sinCos(Real x);
+inline SinCos sinCos(Real x)
+{
+    if (!withinTrigRange(x))
+        return {beyondTrigRange(x), beyondTrigRange(x)};
+    Quantity s = 0;
+    Quantity c = 0;
+    ::sincosl(x.value(), &s, &c);
+    return {Real(s), Real(c)};
+}
 // The constant pi in extended precision.
 inline constexpr Quantity kPi = 3.14159265358979323846264338327950288L;
 
