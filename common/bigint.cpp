@@ -58,34 +58,12 @@ void BigUInt::beyondCapacity()
     throw InternalError("a number beyond the big integer's capacity");
 }
 
-void BigUInt::trim()
-{
-    while (size_ > 0 && limb_[size_ - 1] == 0)
-        --size_;
-}
-
-void BigUInt::set(std::uint64_t v)
-{
-    size_ = 0;
-    while (v) {
-        limb_[size_++] = static_cast<std::uint32_t>(v);
-        v >>= 32;
-    }
-}
-
 void BigUInt::assign(const std::uint32_t *limbs, int count)
 {
     ensure(count);
     std::memcpy(limb_, limbs, sizeof(std::uint32_t) * count);
     size_ = count;
     trim();
-}
-
-int BigUInt::bitLength() const
-{
-    if (size_ == 0)
-        return 0;
-    return 32 * size_ - std::countl_zero(limb_[size_ - 1]);
 }
 
 void BigUInt::mulPow5(std::int64_t n)
@@ -140,26 +118,6 @@ void BigUInt::mulLimbs(const std::uint32_t *b, int nb)
     while (used > 0 && product[used - 1] == 0)
         --used;
     assign(product, used);
-}
-
-void BigUInt::shiftLeft(std::int64_t bits)
-{
-    if (size_ == 0 || bits == 0)
-        return;
-    ensure(size_ + bits / 32 + 1);
-    const int whole = static_cast<int>(bits / 32);
-    const int part = static_cast<int>(bits % 32);
-    const int newSize = size_ + whole + 1;
-    limb_[newSize - 1] = 0;
-    for (int i = size_ - 1; i >= 0; --i) {
-        const std::uint64_t t = std::uint64_t(limb_[i]) << part;
-        limb_[i + whole + 1] |= static_cast<std::uint32_t>(t >> 32);
-        limb_[i + whole] = static_cast<std::uint32_t>(t);
-    }
-    for (int i = 0; i < whole; ++i)
-        limb_[i] = 0;
-    size_ = newSize;
-    trim();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -217,7 +175,7 @@ Division divideByLimb(const BigUInt &u, std::uint64_t d)
 }
 
 // x * 2^s, s < 32, into out[0..x.size()-1]; returns the bits shifted out at the top.
-std::uint32_t normalise(const BigUInt &x, int s, std::uint32_t *out)
+[[gnu::always_inline]] inline std::uint32_t normalise(const BigUInt &x, int s, std::uint32_t *out)
 {
     const int n = x.size();
     const std::uint32_t *a = x.limbs();

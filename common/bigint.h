@@ -8,6 +8,7 @@
 
 #include "common/extended.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace vorneta {
@@ -25,7 +26,14 @@ public:
     BigUInt() = default;
     explicit BigUInt(std::uint64_t v) { set(v); }
 
-    void set(std::uint64_t v);
+    void set(std::uint64_t v)
+    {
+        size_ = 0;
+        while (v) {
+            limb_[size_++] = static_cast<std::uint32_t>(v);
+            v >>= 32;
+        }
+    }
     // The limbs limbs[0..count-1], least significant first.
     void assign(const std::uint32_t *limbs, int count);
 
@@ -33,7 +41,12 @@ public:
     std::uint32_t limb(int i) const { return limb_[i]; }
     const std::uint32_t *limbs() const { return limb_; }
     bool isZero() const { return size_ == 0; }
-    int bitLength() const;
+    int bitLength() const
+    {
+        if (size_ == 0)
+            return 0;
+        return 32 * size_ - std::countl_zero(limb_[size_ - 1]);
+    }
 
     // *this = *this * factor + addend
     void mulAdd(std::uint32_t factor, std::uint32_t addend)
@@ -55,7 +68,25 @@ public:
     // *this = *this * (b[0..nb-1]), schoolbook.
     void mulLimbs(const std::uint32_t *b, int nb);
     // *this = *this * 2^bits
-    void shiftLeft(std::int64_t bits);
+    void shiftLeft(std::int64_t bits)
+    {
+        if (size_ == 0 || bits == 0)
+            return;
+        ensure(size_ + bits / 32 + 1);
+        const int whole = static_cast<int>(bits / 32);
+        const int part = static_cast<int>(bits % 32);
+        const int newSize = size_ + whole + 1;
+        limb_[newSize - 1] = 0;
+        for (int i = size_ - 1; i >= 0; --i) {
+            const std::uint64_t t = std::uint64_t(limb_[i]) << part;
+            limb_[i + whole + 1] |= static_cast<std::uint32_t>(t >> 32);
+            limb_[i + whole] = static_cast<std::uint32_t>(t);
+        }
+        for (int i = 0; i < whole; ++i)
+            limb_[i] = 0;
+        size_ = newSize;
+        trim();
+    }
 
 private:
     void ensure(std::int64_t n) const
@@ -64,7 +95,11 @@ private:
             beyondCapacity();
     }
     [[noreturn]] static void beyondCapacity();
-    void trim();
+    void trim()
+    {
+        while (size_ > 0 && limb_[size_ - 1] == 0)
+            --size_;
+    }
 
     std::uint32_t limb_[kCapacity];
     int size_ = 0;

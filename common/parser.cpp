@@ -208,11 +208,15 @@ static_assert(fastBits(5902958103587056517ULL, 2) == Bits{kTop, kExponentBias + 
 // at most 11515 significant digits, so this many decide every rounding correctly.
 constexpr std::int64_t kMaxDigits = 11600;
 
-// The nearest extended value to (negative ? -1 : 1) * num/den * 2^binExp, where the
-// text's own digits stop at num and `sticky` says digits beyond them were not all zero.
-// Returns false when it lies beyond the extended range.
-bool roundQuotient(BigUInt &num, BigUInt &den, std::int64_t binExp, bool sticky, bool negative,
-                   long double &result)
+// The bits of the nearest extended magnitude, put together only once the parser returns.
+struct Rounded {
+    bool inRange;  // false beyond the extended range
+    Bits bits;     // zero mantissa and field for zero
+};
+
+// The nearest extended value to num/den * 2^binExp, where the text's own digits stop at
+// num and `sticky` says digits beyond them were not all zero.
+Rounded roundQuotient(BigUInt &num, BigUInt &den, std::int64_t binExp, bool sticky)
 {
     // value / 2^b lies in (2^63, 2^65)
     std::int64_t b = std::int64_t(num.bitLength()) - den.bitLength() + binExp - 64;
@@ -239,15 +243,12 @@ bool roundQuotient(BigUInt &num, BigUInt &den, std::int64_t binExp, bool sticky,
         mantissa = 1ULL << 63;
         ++b;
     }
-    if (mantissa == 0) {
-        result = negative ? -0.0L : 0.0L;
-        return true;
-    }
+    if (mantissa == 0)
+        return {true, {0, 0}};
     const std::int64_t field = mantissa >> 63 ? b - kSmallestExponent + 1 : 0;
     if (field > kMaxField)
-        return false;
-    result = compose(negative, mantissa, static_cast<int>(field));
-    return true;
+        return {false, {0, 0}};
+    return {true, {mantissa, static_cast<int>(field)}};
 }
 
 // The digits first .. first + count - 1 as a big integer, nine at a time.
@@ -267,16 +268,14 @@ void readDigits(std::string_view text, const Scan &s, std::int64_t first, std::i
         num.mulAdd(scale, chunk);
 }
 
-// The value of a text beyond the 128-bit path; false when it lies beyond the range.
-bool bigValue(std::string_view text, const Scan &s, Significand v, long double &result)
+// The magnitude of a text beyond the 128-bit path.
+Rounded bigValue(std::string_view text, const Scan &s, Significand v)
 {
     // 10^(count-1+exp10) <= value < 10^(count+exp10)
     if (v.count - 1 + v.exp10 >= 4933)  // above 1e4933, beyond the largest extended value
-        return false;
-    if (v.count + v.exp10 <= -4952) {  // below 1e-4952, under half the smallest denormal
-        result = s.negative ? -0.0L : 0.0L;
-        return true;
-    }
+        return {false, {0, 0}};
+    if (v.count + v.exp10 <= -4952)  // below 1e-4952, under half the smallest denormal
+        return {true, {0, 0}};
     bool sticky = false;
     if (v.count > kMaxDigits) {
         sticky = true;  // the last digit is not zero
@@ -290,7 +289,7 @@ bool bigValue(std::string_view text, const Scan &s, Significand v, long double &
         num.mulPow5(v.exp10);
     else
         den.mulPow5(-v.exp10);
-    return roundQuotient(num, den, v.exp10, sticky, s.negative, result);
+    return roundQuotient(num, den, v.exp10, sticky);
 }
 
 }  // namespace
@@ -310,10 +309,10 @@ Quantity parseQuantity(std::string_view text, char separator)
         const Bits bits = fastBits(digits, static_cast<int>(v.exp10));
         return compose(s.negative, bits.mantissa, bits.field);
     }
-    long double result;
-    if (!bigValue(text, s, v, result))
+    const Rounded r = bigValue(text, s, v);
+    if (!r.inRange)
         throw ConversionError(std::string(text));
-    return result;
+    return compose(s.negative, r.bits.mantissa, r.bits.field);
 }
 
 }  // namespace vorneta
