@@ -50,8 +50,9 @@ public:
 
     void setCell(int column, int row, std::string &&text) { staged_.cells_[staged_.index(column, row)] = std::move(text); }
 
-    // Moves every staged cell into its place in the table. The staged rows are laid out as
-    // the table's own, so the table takes the whole grid and only its other rows move over.
+    // Moves every staged cell into its place in the table; once, as it leaves the stage
+    // holding the table's former cells. The staged rows are laid out as the table's own,
+    // so the table takes the whole grid and only its other rows move over.
     void commitTo(TextTable &table)
     {
         if (table.columns_ != staged_.columns_ || table.rows_ != staged_.rows_) {
