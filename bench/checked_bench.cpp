@@ -8,6 +8,9 @@ static void BM_CheckedExponential(benchmark::State &state)
 {
     Real t(0.001L), tau(0.5L);
     for (auto _ : state) {
+        // the operands opaque to the compiler, which could otherwise form the result once
+        benchmark::DoNotOptimize(t);
+        benchmark::DoNotOptimize(tau);
         Real u = Real(10) * (Real(1) - exp(-t / tau));
         benchmark::DoNotOptimize(u);
     }

@@ -17,8 +17,21 @@ using namespace vorneta;
 
 namespace {
 
+// The program-wide quantities as at start-up. Each benchmark starts from here and sets what
+// else it needs, so that none depends on the benchmarks run before it.
+void startQuantities()
+{
+    for (Quantity *q : {&PradOhm, &RezystancjaOhm, &PradJ1Wezel, &PradJ2Wezel, &RezystancjaR1Wezel,
+                        &RezystancjaR2Wezel, &RezystancjaR3Wezel, &NapiecieU1Oczko, &NapiecieU2Oczko,
+                        &RezystancjaR1Oczko, &RezystancjaR2Oczko, &RezystancjaR3Oczko, &SemMoc,
+                        &ImpedancjaMoc, &KatMoc})
+        *q = 0.0L;
+    setStartQuantities();
+}
+
 void BM_OhmComputation(benchmark::State &state)
 {
+    startQuantities();
     int position = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ohmSliderChanged(OhmSlider::Current, position - 50, ','));
@@ -29,7 +42,7 @@ BENCHMARK(BM_OhmComputation);
 
 void BM_KirchhoffCurrentComputation(benchmark::State &state)
 {
-    setStartQuantities();
+    startQuantities();
     PradJ1Wezel = 3.7L;
     int position = 0;
     for (auto _ : state) {
@@ -41,7 +54,7 @@ BENCHMARK(BM_KirchhoffCurrentComputation);
 
 void BM_KirchhoffVoltageComputation(benchmark::State &state)
 {
-    setStartQuantities();
+    startQuantities();
     NapiecieU1Oczko = 37.1L;
     int position = 0;
     for (auto _ : state) {
@@ -53,7 +66,7 @@ BENCHMARK(BM_KirchhoffVoltageComputation);
 
 void BM_PowerComputation(benchmark::State &state)
 {
-    setStartQuantities();
+    startQuantities();
     SemMoc = 7.3L;
     int position = 0;
     for (auto _ : state) {
@@ -64,11 +77,13 @@ void BM_PowerComputation(benchmark::State &state)
 BENCHMARK(BM_PowerComputation);
 
 // One slider step as the user makes it: the new position, the change notification, the
-// handler through the error guard, and its label texts and sizes.
-template <typename Tab>
-void sliderSteps(benchmark::State &state, const char *sliderName)
+// handler through the error guard, and its label texts and sizes. The quantities are those
+// of start-up, then those `setUp` sets.
+template <typename Tab, typename SetUp>
+void sliderSteps(benchmark::State &state, const char *sliderName, SetUp setUp)
 {
-    setStartQuantities();
+    startQuantities();
+    setUp();
     Tab tab;
     auto *slider = tab.template findChild<QSlider *>(QString::fromLatin1(sliderName));
     const int span = slider->maximum() - slider->minimum() + 1;
@@ -79,22 +94,30 @@ void sliderSteps(benchmark::State &state, const char *sliderName)
     }
 }
 
-void BM_OhmSliderStep(benchmark::State &state) { sliderSteps<OhmTab>(state, "TrackBar1"); }
+void BM_OhmSliderStep(benchmark::State &state)
+{
+    sliderSteps<OhmTab>(state, "TrackBar1", [] {});
+}
 BENCHMARK(BM_OhmSliderStep);
 
+// R1 moves under a source current J1 of 3.7 A.
 void BM_KirchhoffCurrentSliderStep(benchmark::State &state)
 {
-    sliderSteps<KirchhoffCurrentTab>(state, "TrackBar5");
+    sliderSteps<KirchhoffCurrentTab>(state, "TrackBar5", [] { PradJ1Wezel = 3.7L; });
 }
 BENCHMARK(BM_KirchhoffCurrentSliderStep);
 
 void BM_KirchhoffVoltageSliderStep(benchmark::State &state)
 {
-    sliderSteps<KirchhoffVoltageTab>(state, "TrackBar10");
+    sliderSteps<KirchhoffVoltageTab>(state, "TrackBar10", [] {});
 }
 BENCHMARK(BM_KirchhoffVoltageSliderStep);
 
-void BM_PowerSliderStep(benchmark::State &state) { sliderSteps<PowerTab>(state, "TrackBar15"); }
+// The phase moves under an electromotive force of 7.3 V.
+void BM_PowerSliderStep(benchmark::State &state)
+{
+    sliderSteps<PowerTab>(state, "TrackBar15", [] { SemMoc = 7.3L; });
+}
 BENCHMARK(BM_PowerSliderStep);
 
 }  // namespace

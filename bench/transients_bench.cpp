@@ -1,12 +1,19 @@
 // Whole presses of the two transient tabs in the core: parse, compute, format the samples,
 // parse them back (RC), draw some 1,260 lines on the surface.
+#include "common/checked.h"
+#include "common/numbertext.h"
 #include "transients/capacitorpress.h"
 #include "transients/plotframes.h"
 #include "transients/rcpress.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <limits>
+#include <string>
+#include <vector>
 
 using namespace vorneta;
 
@@ -40,6 +47,156 @@ static void BM_RcPress(benchmark::State &state)
 }
 BENCHMARK(BM_RcPress)->Unit(benchmark::kMicrosecond);
 
+// ---------------------------------------------------------------------------------------
+// The presses against their floors. A floor is a bare loop over what a press cannot do
+// without: the same closed forms in plain long double and the same number texts (the
+// formats and, for RC, the press's reading back of the table). The ratio benchmarks run a
+// press and its floor in turn, so that both meet the same machine; the goal is a press
+// within 1.25 of its floor.
+
+namespace {
+
+// The capacitor press's 421 samples: voltage, current and charge, three texts a row.
+Quantity capacitorFloor(const CapacitorInputs &in, char sep, std::vector<std::string> &texts)
+{
+    const Quantity T = parseQuantity(in.czas, sep);
+    const Quantity U = parseQuantity(in.napiecie, sep);
+    const Quantity R = parseQuantity(in.rezystancja, sep);
+    const Quantity C = parseQuantity(in.pojemnosc, sep);
+    const Quantity dt = T / 420;
+    Quantity t = 0;
+    Quantity charge = 0;
+    for (int k = 1; k <= 421; ++k) {
+        t = t + dt;
+        const Quantity u = (1 - std::exp(-t / (R * C))) * U;
+        const Quantity i = (U - u) / R;
+        charge += u * C;
+        if (k <= 419) {
+            texts[3 * k] = formatFixed(t, 3, 3, sep);
+            texts[3 * k + 1] = formatFixed(u, 3, 3, sep);
+            texts[3 * k + 2] = formatFixed(i, 3, 6, sep);
+        }
+    }
+    return charge;
+}
+
+// The RC press's 420 samples: the three voltages, four texts a row, and the value texts
+// read back with their largest magnitude.
+Quantity rcFloor(const RcInputs &in, char sep, std::vector<std::string> &texts)
+{
+    const Quantity T = parseQuantity(in.czasRC, sep);
+    const Quantity tau = parseQuantity(in.rezystancjaRC, sep) * parseQuantity(in.pojemnoscRC, sep);
+    const Quantity Uc0 = parseQuantity(in.napPoczRC, sep);
+    const Quantity U0 = parseQuantity(in.skladStalaRC, sep);
+    const Quantity Um = std::sqrt(2.0L) * parseQuantity(in.skladZmiennaRC, sep);
+    const Quantity Tp = 1 / parseQuantity(in.okresRC, sep);
+    const Quantity omega = 2 * kPi / Tp;
+    const Quantity phi = parseQuantity(in.katRC, sep) * (kPi / 180);
+    const Quantity psi = kPi / 2 - std::atan(1 / (omega * tau));
+    const Quantity A = (Uc0 - U0) - Um / std::sqrt(omega * tau * (omega * tau) + 1) * std::sin(phi - psi);
+    const Quantity dt = T / 420;
+    Quantity t = 0;
+    for (int k = 1; k <= 420; ++k) {
+        t = t + dt;
+        const Quantity uz = U0 + Um * std::sin(omega * t + phi);
+        const Quantity wt = omega * tau;
+        const Quantity divisor = std::sqrt(wt * wt + 1);
+        const Quantity decay = std::exp(-t / tau);
+        Quantity s = 0;
+        Quantity c = 0;
+        ::sincosl(omega * t + phi - psi, &s, &c);
+        const Quantity uc = A * decay + U0 + Um / divisor * s;
+        const Quantity ur = -A * decay + Um * omega * tau / divisor * c;
+        texts[4 * k] = formatFixed(t, 3, 6, sep);
+        texts[4 * k + 1] = formatFixed(uz, 3, 6, sep);
+        texts[4 * k + 2] = formatFixed(uc, 3, 6, sep);
+        texts[4 * k + 3] = formatFixed(ur, 3, 6, sep);
+    }
+    Quantity S = 0;
+    for (int k = 1; k <= 420; ++k)
+        for (int column = 1; column <= 3; ++column)
+            S = std::max(S, std::fabs(parseQuantity(texts[4 * k + column], sep)));
+    return S;
+}
+
+const CapacitorInputs kCapacitorInputs = {"1", "10", "1000", "0,0001"};
+const RcInputs kRcInputs = {"0,2", "100", "0,001", "-2", "3", "5", "10", "30"};
+
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Runs press and floor in turn (thread CPU time); reports both times per run, the ratio of
+// their sums and what the press adds to its floor.
+template <typename Press, typename Floor>
+void pressOverFloor(benchmark::State &state, Press press, Floor floor)
+{
+    double pressTime = 0;
+    double floorTime = 0;
+    for (auto _ : state) {
+        const double start = threadSeconds();
+        press();
+        const double between = threadSeconds();
+        benchmark::DoNotOptimize(floor());
+        floorTime += threadSeconds() - between;
+        pressTime += between - start;
+    }
+    const double runs = double(state.iterations());
+    state.counters["press_us"] = pressTime / runs * 1e6;
+    state.counters["floor_us"] = floorTime / runs * 1e6;
+    state.counters["ratio"] = pressTime / floorTime;
+    state.counters["over_floor_us"] = (pressTime - floorTime) / runs * 1e6;
+}
+
+}  // namespace
+
+static void BM_CapacitorPressFloor(benchmark::State &state)
+{
+    std::vector<std::string> texts(3 * 420);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(capacitorFloor(kCapacitorInputs, ',', texts));
+}
+BENCHMARK(BM_CapacitorPressFloor)->Unit(benchmark::kMicrosecond);
+
+static void BM_CapacitorPressOverFloor(benchmark::State &state)
+{
+    Surface image5 = makeCapacitorSurface();
+    TextTable grid1 = makeCapacitorTable();
+    CapacitorReadouts readouts;
+    drawCapacitorFrame(image5);
+    writeCapacitorHeadings(grid1);
+    std::vector<std::string> texts(3 * 420);
+    pressOverFloor(
+        state, [&] { capacitorPress(kCapacitorInputs, ',', image5, grid1, readouts); },
+        [&] { return capacitorFloor(kCapacitorInputs, ',', texts); });
+}
+BENCHMARK(BM_CapacitorPressOverFloor)->Unit(benchmark::kMicrosecond);
+
+static void BM_RcPressFloor(benchmark::State &state)
+{
+    std::vector<std::string> texts(4 * 421);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rcFloor(kRcInputs, ',', texts));
+}
+BENCHMARK(BM_RcPressFloor)->Unit(benchmark::kMicrosecond);
+
+static void BM_RcPressOverFloor(benchmark::State &state)
+{
+    Surface image7 = makeRcSurface();
+    TextTable grid2 = makeRcTable();
+    RcReadouts readouts;
+    drawRcFrame(image7);
+    writeRcHeadings(grid2);
+    std::vector<std::string> texts(4 * 421);
+    pressOverFloor(
+        state, [&] { rcPress(kRcInputs, ',', image7, grid2, readouts); },
+        [&] { return rcFloor(kRcInputs, ',', texts); });
+}
+BENCHMARK(BM_RcPressOverFloor)->Unit(benchmark::kMicrosecond);
+
 // A capacitor press whose curves run 10^18 pixels off the surface (R*C < 0): the lines are
 // clipped, so this costs no more than an ordinary press.
 static void BM_CapacitorPressFarOff(benchmark::State &state)
@@ -55,11 +212,17 @@ static void BM_CapacitorPressFarOff(benchmark::State &state)
 }
 BENCHMARK(BM_CapacitorPressFarOff)->Unit(benchmark::kMicrosecond);
 
-// The clearing step alone: 351 white lines of 421 pixels.
+// The clearing step alone, after a press has drawn its curves (the press not timed): 351
+// white lines of 421 pixels, of which only the blocks painted since are filled.
 static void BM_CapacitorPlotPreparation(benchmark::State &state)
 {
     Surface image5 = makeCapacitorSurface();
+    TextTable grid1 = makeCapacitorTable();
+    CapacitorReadouts readouts;
     for (auto _ : state) {
+        state.PauseTiming();
+        capacitorPress(kCapacitorInputs, ',', image5, grid1, readouts);
+        state.ResumeTiming();
         prepareCapacitorPlot(image5);
         benchmark::DoNotOptimize(image5.bits());
     }

@@ -3,21 +3,11 @@
 #include "common/errors.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vorneta {
 
 namespace {
-
-// The checks shared by the four basic operations: a NaN born of non-NaN operands is an
-// invalid operation, an infinity born of finite operands is an overflow.
-Real checkedResult(Quantity a, Quantity b, Quantity r)
-{
-    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b))
-        throw FloatInvalidOperation();
-    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b))
-        throw FloatOverflow();
-    return Real(r);
-}
 
 constexpr Quantity kTwoTo63 = 9223372036854775808.0L;
 
@@ -31,26 +21,28 @@ std::int64_t toInt64Checked(Quantity whole)
 
 }  // namespace
 
-Real operator+(Real a, Real b) { return checkedResult(a.v_, b.v_, a.v_ + b.v_); }
-Real operator-(Real a, Real b) { return checkedResult(a.v_, b.v_, a.v_ - b.v_); }
-Real operator*(Real a, Real b) { return checkedResult(a.v_, b.v_, a.v_ * b.v_); }
-
-Real operator/(Real a, Real b)
+Real Real::notFinite(Quantity a, Quantity b, Quantity r)
 {
-    if (b.v_ == 0 && std::isfinite(a.v_)) {
-        if (a.v_ == 0)
+    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b))
+        throw FloatInvalidOperation();
+    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b))
+        throw FloatOverflow();
+    return Real(r);
+}
+
+Real Real::divisionByZero(Quantity a, Quantity b)
+{
+    if (std::isfinite(a)) {
+        if (a == 0)
             throw FloatInvalidOperation();
         throw FloatDivideByZero();
     }
-    return checkedResult(a.v_, b.v_, a.v_ / b.v_);
+    return notFinite(a, b, a / b);
 }
 
-Real exp(Real x)
+void expOverflow()
 {
-    const Quantity r = std::exp(x.value());
-    if (std::isinf(r) && std::isfinite(x.value()))
-        throw FloatOverflow();
-    return Real(r);
+    throw FloatOverflow();
 }
 
 Real sqrt(Real x)
@@ -60,30 +52,9 @@ Real sqrt(Real x)
     return Real(std::sqrt(x.value()));
 }
 
-Real sin(Real x)
+void pixelBeyondRange()
 {
-    if (!(std::fabs(x.value()) < kTwoTo63))
-        return std::isnan(x.value()) ? x : Real(0);
-    return Real(std::sin(x.value()));
-}
-
-Real cos(Real x)
-{
-    if (!(std::fabs(x.value()) < kTwoTo63))
-        return std::isnan(x.value()) ? x : Real(0);
-    return Real(std::cos(x.value()));
-}
-
-Pixel roundToPixel(Real x)
-{
-    const Quantity v = x.value();
-    if (!std::isfinite(v))
-        throw FloatInvalidOperation();
-    Quantity whole = std::floor(v);
-    const Quantity rest = v - whole;  // exact for extended values
-    if (rest > 0.5L || (rest == 0.5L && std::fmod(whole, 2.0L) != 0))
-        whole += 1;
-    return toInt64Checked(whole);
+    throw FloatInvalidOperation();
 }
 
 std::int64_t truncToInt64(Real x)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "common/extended.h"
 #include "common/quantity.h"
 
+#include <cmath>
 #include <compare>
+#include <cstdint>
+#include <limits>
 
 namespace vorneta {
 
@@ -26,10 +30,15 @@ public:
 
     constexpr Quantity value() const { return v_; }
 
-    friend Real operator+(Real a, Real b);
-    friend Real operator-(Real a, Real b);
-    friend Real operator*(Real a, Real b);
-    friend Real operator/(Real a, Real b);
+    friend Real operator+(Real a, Real b) { return checked(a.v_, b.v_, a.v_ + b.v_); }
+    friend Real operator-(Real a, Real b) { return checked(a.v_, b.v_, a.v_ - b.v_); }
+    friend Real operator*(Real a, Real b) { return checked(a.v_, b.v_, a.v_ * b.v_); }
+    friend Real operator/(Real a, Real b)
+    {
+        if (b.v_ == 0) [[unlikely]]
+            return divisionByZero(a.v_, b.v_);
+        return checked(a.v_, b.v_, a.v_ / b.v_);
+    }
     friend constexpr Real operator-(Real a) { return Real(-a.v_); }
     friend constexpr Real operator+(Real a) { return a; }
 
@@ -42,23 +51,88 @@ public:
     friend constexpr std::partial_ordering operator<=>(Real a, Real b) { return a.v_ <=> b.v_; }
 
 private:
+    // The checks of the four operations, inline for the common case of a finite result; a
+    // result that is not finite is a fault unless an operand already was NaN or infinite.
+    static Real checked(Quantity a, Quantity b, Quantity r)
+    {
+        if (r - r == 0) [[likely]]  // finite: a NaN or infinity gives NaN
+            return Real(r);
+        return notFinite(a, b, r);
+    }
+    // Out of line: the fault of a result that is not finite, or the result when it passes;
+    // a division by zero (a fault for a finite dividend, else the quotient).
+    static Real notFinite(Quantity a, Quantity b, Quantity r);
+    static Real divisionByZero(Quantity a, Quantity b);
+
     Quantity v_ = 0;
 };
 
 // e to the power x; overflow when a finite x gives a result beyond the extended range.
-Real exp(Real x);
+[[noreturn]] void expOverflow();  // throws FloatOverflow
+inline Real exp(Real x)
+{
+    const Quantity r = std::exp(x.value());
+    if (r - r != 0 && __builtin_isinf(r) && __builtin_isfinite(x.value())) [[unlikely]]
+        expOverflow();
+    return Real(r);
+}
 // Square root; invalid operation for a negative argument.
 Real sqrt(Real x);
-// Sine and cosine in extended precision; 0 for an argument of magnitude 2^63 or more.
-Real sin(Real x);
-Real cos(Real x);
+
+// Sine and cosine in extended precision; 0 for an argument of magnitude 2^63 or more (NaN
+// stays NaN). The presses take them for every sample, so they are inline.
+inline bool withinTrigRange(Real x) { return std::fabs(x.value()) < 0x1p63L; }
+inline Real beyondTrigRange(Real x) { return std::isnan(x.value()) ? x : Real(0); }
+inline Real sin(Real x) { return withinTrigRange(x) ? Real(std::sin(x.value())) : beyondTrigRange(x); }
+inline Real cos(Real x) { return withinTrigRange(x) ? Real(std::cos(x.value())) : beyondTrigRange(x); }
+// Both at once, each exactly as sin() and cos() give it.
+struct SinCos
+{
+    Real sin, cos;
+};
+inline SinCos sinCos(Real x)
+{
+    if (!withinTrigRange(x))
+        return {beyondTrigRange(x), beyondTrigRange(x)};
+    Quantity s = 0;
+    Quantity c = 0;
+    ::sincosl(x.value(), &s, &c);
+    return {Real(s), Real(c)};
+}
 // The constant pi in extended precision.
 inline constexpr Quantity kPi = 3.14159265358979323846264338327950288L;
 
 // A real converted to a signed 64-bit integer, rounded to nearest with halves to even
 // (2.5 gives 2, 3.5 gives 4, -2.5 gives -2); invalid operation outside the 64-bit range,
-// for infinities and for NaN. Pixel coordinates are made this way.
-Pixel roundToPixel(Real x);
+// for infinities and for NaN. Pixel coordinates are made this way, for every point drawn:
+// inline, and on the value's bits, as floor and conversion on the x87 unit would each
+// switch its rounding mode.
+[[noreturn]] void pixelBeyondRange();  // throws FloatInvalidOperation
+inline Pixel roundToPixel(Real x)
+{
+    const extended::Extended bits = extended::decompose(x.value());
+    const int e = bits.field - extended::kExponentBias;  // |x| = mantissa * 2^(e - 63)
+    if (bits.field == 0 || e < -1)
+        return 0;  // below a half
+    if (e >= 63) [[unlikely]] {
+        // 2^63 or more, infinities and NaN: only -2^63 itself has a pixel.
+        if (bits.negative && e == 63 && bits.mantissa == 1ULL << 63)
+            return std::numeric_limits<Pixel>::min();
+        pixelBeyondRange();
+    }
+    // The whole part of |x| and its fraction scaled so that one half is 2^63.
+    const int shift = 63 - e;  // 1 .. 64
+    std::uint64_t whole = shift == 64 ? 0 : bits.mantissa >> shift;
+    const std::uint64_t fraction = shift == 64 ? bits.mantissa : bits.mantissa << (64 - shift);
+    constexpr std::uint64_t kHalf = 1ULL << 63;
+    if (fraction > kHalf || (fraction == kHalf && (whole & 1)))
+        ++whole;  // at most 2^63
+    if (bits.negative)
+        return static_cast<Pixel>(0 - whole);
+    if (whole == kHalf) [[unlikely]]
+        pixelBeyondRange();
+    return static_cast<Pixel>(whole);
+}
 // The same conversion truncating toward zero.
 std::int64_t truncToInt64(Real x);
 

@@ -7,6 +7,8 @@ ConversionError::ConversionError(const std::string &text)
 {
 }
 
+InternalError::InternalError(const std::string &what) : Failure("Internal error: " + what) {}
+
 FloatDivideByZero::FloatDivideByZero() : FloatFault("Floating point division by zero") {}
 FloatInvalidOperation::FloatInvalidOperation() : FloatFault("Invalid floating point operation") {}
 FloatOverflow::FloatOverflow() : FloatFault("Floating point overflow") {}

@@ -25,6 +25,14 @@ public:
     explicit ConversionError(const std::string &text);
 };
 
+// A fault in the program's own bounds, never a matter of input: an internal number grown
+// past the room made for it. It ends the computation like any other failure.
+class InternalError : public Failure
+{
+public:
+    explicit InternalError(const std::string &what);
+};
+
 // The three floating-point faults; they end the computation that caused them.
 class FloatFault : public Failure
 {

@@ -18,6 +18,7 @@ std::string formatFixed(Quantity value, int precision, int digits, char separato
 // The default number text: the general format with precision 15.
 std::string defaultText(Quantity value, char separator);
 // Reads an edit box's text; throws ConversionError with the text exactly as typed.
+// (Defined in parser.cpp.)
 Quantity parseQuantity(std::string_view text, char separator);
 
 }  // namespace vorneta

@@ -1,7 +1,5 @@
 #include "transients/plotframes.h"
 
-#include "common/errors.h"
-
 namespace vorneta {
 
 namespace {
@@ -19,11 +17,11 @@ void lines(Surface &s, const std::array<FrameLine, N> &frame)
         line(s, l.x0, l.y0, l.x1, l.y1);
 }
 
+// White lines from left to right, top to bottom, filled row by row.
 void clearRectangle(Surface &s, Pixel left, Pixel right, Pixel top, Pixel bottom)
 {
     s.setPenColour(kWhite);
-    for (Pixel y = top; y <= bottom; ++y)
-        line(s, left, y, right, y);
+    s.fillRows(left, right, top, bottom);
 }
 
 }  // namespace
@@ -57,14 +55,6 @@ void prepareRcPlot(Surface &s)
 {
     clearRectangle(s, 40, 460, 10, 360);
     drawRcFrame(s);
-}
-
-Pixel plotRow(Pixel originY, Real scaled)
-{
-    Pixel row = 0;
-    if (__builtin_sub_overflow(originY, roundToPixel(scaled), &row))
-        throw FloatInvalidOperation();
-    return row;
 }
 
 void writeCapacitorHeadings(TextTable &t)

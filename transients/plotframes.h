@@ -62,7 +62,13 @@ void prepareRcPlot(Surface &image7);
 
 // The row of a plotted value: originY - round(scaled), rounding halves to even. A value
 // whose row does not fit a 64-bit pixel coordinate is an invalid operation.
-Pixel plotRow(Pixel originY, Real scaled);
+inline Pixel plotRow(Pixel originY, Real scaled)
+{
+    Pixel row = 0;
+    if (__builtin_sub_overflow(originY, roundToPixel(scaled), &row)) [[unlikely]]
+        pixelBeyondRange();
+    return row;
+}
 
 // The heading rows: "t [s]", "U [V]", "I [A]" and "t [s]", "Uz [V]", "Uc [V]", "Ur [V]".
 void writeCapacitorHeadings(TextTable &grid1);

@@ -1,6 +1,8 @@
 #include "transients/surface.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <stdexcept>
 
 namespace vorneta {
@@ -12,144 +14,221 @@ namespace {
 __extension__ typedef __int128 Wide;
 __extension__ typedef unsigned __int128 UWide;
 
-constexpr std::uint32_t opaque(Colour c) { return 0xFF000000u | (c & 0xFFFFFFu); }
-
 }  // namespace
 
 Surface::Surface(int width, int height)
-    : width_(width), height_(height)
+    : width_(width), height_(height), blockShift_(4)
 {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("a drawing surface needs a positive size");
-    bits_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), opaque(kWhite));
+    while (((width - 1) >> blockShift_) >= 64)
+        ++blockShift_;
+    bits_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kOpaqueWhite);
+    painted_.assign(static_cast<std::size_t>(height), 0);
 }
 
-void Surface::moveTo(Pixel x, Pixel y)
+void Surface::fillRun(std::size_t start, std::size_t count, std::uint32_t colour)
 {
-    x_ = x;
-    y_ = y;
+    const auto byte = static_cast<unsigned char>(colour);
+    if (colour == 0x01010101u * byte)
+        std::memset(bits_.data() + start, byte, count * sizeof(std::uint32_t));
+    else
+        std::fill_n(bits_.data() + start, count, colour);
 }
 
-void Surface::lineTo(Pixel x1, Pixel y1)
+// Columns from .. to of row y made white: only the marked blocks among them are filled,
+// each run of neighbouring ones at once; the blocks wholly inside are then unmarked.
+void Surface::clearRow(int y, int from, int to)
 {
-    const Pixel x0 = x_;
-    const Pixel y0 = y_;
-    x_ = x1;
-    y_ = y1;
+    std::uint64_t &marks = painted_[static_cast<std::size_t>(y)];
+    std::uint64_t blocks = marks & blockRange(from >> blockShift_, to >> blockShift_);
+    std::uint32_t *row = bits_.data() + index(0, y);
+    while (blocks) {
+        const int first = std::countr_zero(blocks);
+        const int last = first + std::countr_one(blocks >> first) - 1;
+        const int lo = std::max(from, first << blockShift_);
+        const int hi = std::min(to, ((last + 1) << blockShift_) - 1);
+        if (hi - lo < 16) {
+            // Most runs are a block or two about a curve: stores, not a call.
+            for (int x = lo; x <= hi; ++x)
+                row[x] = kOpaqueWhite;
+        } else {
+            fillRun(index(lo, y), static_cast<std::size_t>(hi - lo + 1), kOpaqueWhite);
+        }
+        blocks &= ~blockRange(first, last);
+    }
+    const int block = 1 << blockShift_;
+    const int whollyFirst = (from + block - 1) >> blockShift_;
+    const int whollyLast = to == width_ - 1 ? to >> blockShift_ : ((to + 1) >> blockShift_) - 1;
+    if (whollyFirst <= whollyLast)
+        marks &= ~blockRange(whollyFirst, whollyLast);
+}
 
+void Surface::fillRows(Pixel left, Pixel right, Pixel top, Pixel bottom)
+{
+    if (top > bottom)
+        return;
+    x_ = right;
+    y_ = bottom;
+    if (left == right)
+        return;
+    // The pixels of one such line, clipped to the surface.
+    const Pixel from = std::max<Pixel>(left < right ? left : right + 1, 0);
+    const Pixel to = std::min<Pixel>(left < right ? right - 1 : left, width_ - 1);
+    top = std::max<Pixel>(top, 0);
+    bottom = std::min<Pixel>(bottom, height_ - 1);
+    if (from > to || top > bottom)
+        return;
+    const std::uint32_t colour = opaque(pen_);
+    const int x0 = static_cast<int>(from);
+    const int x1 = static_cast<int>(to);
+    for (int y = static_cast<int>(top); y <= bottom; ++y) {
+        if (colour == kOpaqueWhite)
+            clearRow(y, x0, x1);
+        else
+            fillRun(index(x0, y), static_cast<std::size_t>(x1 - x0 + 1), colour);
+    }
+    if (colour != kOpaqueWhite)
+        markPainted(static_cast<int>(top), static_cast<int>(bottom), x0, x1);
+}
+
+namespace {
+
+// A line in terms of its major and minor axes, and the run of its steps on the surface.
+struct AxisLine
+{
+    bool xMajor;
+    UWide n;   // the number of pixels, below 2^64
+    UWide m;   // the minor extent, at most n
+    Wide a0;   // the start along the major axis
+    Wide b0;   // and along the minor one
+    int sa;    // the major direction, 1 or -1
+    int sb;    // the minor direction, 1, -1 or 0
+    Wide lo;   // the first and last steps on the surface
+    Wide hi;
+
+    // The minor offset of step i: floor(i*m/n + 1/2), halves toward the end.
+    Wide offsetAt(Wide i) const
+    {
+        const UWide p = UWide(i) * m;  // below 2^128
+        return Wide(p / n + (2 * (p % n) >= n ? 1 : 0));
+    }
+};
+
+AxisLine axisLine(Pixel x0, Pixel y0, Pixel x1, Pixel y1)
+{
     const Wide dx = Wide(x1) - x0;
     const Wide dy = Wide(y1) - y0;
     const UWide adx = UWide(dx < 0 ? -dx : dx);
     const UWide ady = UWide(dy < 0 ? -dy : dy);
-    const bool xMajor = adx >= ady;
-    const UWide n = xMajor ? adx : ady;  // the number of pixels, below 2^64
-    if (n == 0)
-        return;
-    const UWide m = xMajor ? ady : adx;  // the minor extent, at most n
-    const Wide a0 = xMajor ? x0 : y0;
-    const Wide b0 = xMajor ? y0 : x0;
-    const Wide da = xMajor ? dx : dy;
-    const Wide db = xMajor ? dy : dx;
-    const int sa = da > 0 ? 1 : -1;
-    const int sb = db > 0 ? 1 : (db < 0 ? -1 : 0);
-    const Wide aLimit = xMajor ? width_ : height_;
-    const Wide bLimit = xMajor ? height_ : width_;
+    AxisLine l;
+    l.xMajor = adx >= ady;
+    l.n = l.xMajor ? adx : ady;
+    l.m = l.xMajor ? ady : adx;
+    l.a0 = l.xMajor ? x0 : y0;
+    l.b0 = l.xMajor ? y0 : x0;
+    const Wide da = l.xMajor ? dx : dy;
+    const Wide db = l.xMajor ? dy : dx;
+    l.sa = da > 0 ? 1 : -1;
+    l.sb = db > 0 ? 1 : (db < 0 ? -1 : 0);
+    l.lo = 0;
+    l.hi = Wide(l.n) - 1;
+    return l;
+}
 
-    // The steps whose major coordinate a0 + sa*i lies on the surface.
-    Wide lo = 0;
-    Wide hi = Wide(n) - 1;
-    if (sa > 0) {
-        lo = std::max(lo, -a0);
-        hi = std::min(hi, aLimit - 1 - a0);
+// Narrows lo .. hi to the steps whose pixels lie on a surface aLimit pixels long along the
+// major axis and bLimit along the minor one; false when none does. The minor offset never
+// decreases with the step, so the visible steps form one run, found by bisection.
+bool clipToSurface(AxisLine &l, Wide aLimit, Wide bLimit)
+{
+    if (l.sa > 0) {
+        l.lo = std::max(l.lo, -l.a0);
+        l.hi = std::min(l.hi, aLimit - 1 - l.a0);
     } else {
-        lo = std::max(lo, a0 - (aLimit - 1));
-        hi = std::min(hi, a0);
+        l.lo = std::max(l.lo, l.a0 - (aLimit - 1));
+        l.hi = std::min(l.hi, l.a0);
     }
-    if (lo > hi)
-        return;
-
+    if (l.lo > l.hi)
+        return false;
     // The minor offsets whose minor coordinate b0 + sb*offset lies on the surface.
     Wide offLo = 0;
     Wide offHi = 0;
-    if (sb > 0) {
-        offLo = -b0;
-        offHi = bLimit - 1 - b0;
-    } else if (sb < 0) {
-        offLo = b0 - (bLimit - 1);
-        offHi = b0;
-    } else if (b0 < 0 || b0 >= bLimit) {
-        return;
+    if (l.sb > 0) {
+        offLo = -l.b0;
+        offHi = bLimit - 1 - l.b0;
+    } else if (l.sb < 0) {
+        offLo = l.b0 - (bLimit - 1);
+        offHi = l.b0;
+    } else if (l.b0 < 0 || l.b0 >= bLimit) {
+        return false;
     }
-    if (offHi < 0)
-        return;
-
-    // The minor offset of step i: floor(i*m/n + 1/2), halves toward the end. It never
-    // decreases with i, so the visible steps form one run found by bisection.
-    const auto offsetAt = [m, n](Wide i) {
-        const UWide p = UWide(i) * m;  // below 2^128
-        const UWide q = p / n;
-        const UWide r = p % n;
-        return Wide(q + (2 * r >= n ? 1 : 0));
-    };
-    if (offsetAt(lo) < offLo) {
-        if (offsetAt(hi) < offLo)
-            return;
-        Wide a = lo;  // offsetAt(a) < offLo <= offsetAt(b)
-        Wide b = hi;
+    if (offHi < 0 || l.offsetAt(l.hi) < offLo || l.offsetAt(l.lo) > offHi)
+        return false;
+    if (l.offsetAt(l.lo) < offLo) {
+        Wide a = l.lo;  // offsetAt(a) < offLo <= offsetAt(b)
+        Wide b = l.hi;
         while (b - a > 1) {
             const Wide mid = a + (b - a) / 2;
-            (offsetAt(mid) < offLo ? a : b) = mid;
+            (l.offsetAt(mid) < offLo ? a : b) = mid;
         }
-        lo = b;
+        l.lo = b;
     }
-    if (offsetAt(hi) > offHi) {
-        if (offsetAt(lo) > offHi)
-            return;
-        Wide a = lo;  // offsetAt(a) <= offHi < offsetAt(b)
-        Wide b = hi;
+    if (l.offsetAt(l.hi) > offHi) {
+        Wide a = l.lo;  // offsetAt(a) <= offHi < offsetAt(b)
+        Wide b = l.hi;
         while (b - a > 1) {
             const Wide mid = a + (b - a) / 2;
-            (offsetAt(mid) > offHi ? b : a) = mid;
+            (l.offsetAt(mid) > offHi ? b : a) = mid;
         }
-        hi = a;
+        l.hi = a;
     }
+    return true;
+}
 
-    // Walk the visible run with the rule's remainder carried from step to step.
+}  // namespace
+
+void Surface::walkClipped(Pixel x0, Pixel y0, Pixel x1, Pixel y1)
+{
+    AxisLine l = axisLine(x0, y0, x1, y1);
+    if (l.n == 0 || !clipToSurface(l, l.xMajor ? width_ : height_, l.xMajor ? height_ : width_))
+        return;
     const std::uint32_t colour = opaque(pen_);
-    const int first = static_cast<int>(a0 + sa * lo);  // the visible run's major coordinates
-    const int count = static_cast<int>(hi - lo) + 1;
-    if (m == 0) {
+    const int first = static_cast<int>(l.a0 + l.sa * l.lo);  // the visible run's major coordinates
+    const int count = static_cast<int>(l.hi - l.lo) + 1;
+    const auto paint = [&](int a, int b) {
+        const int x = l.xMajor ? a : b;
+        const int y = l.xMajor ? b : a;
+        bits_[index(x, y)] = colour;
+        if (colour != kOpaqueWhite)
+            markPainted(y, y, x, x);
+    };
+    if (l.m == 0) {
         // Horizontal or vertical: one row or column run.
-        const int b = static_cast<int>(b0);
-        const int start = sa > 0 ? first : first - count + 1;
-        if (xMajor) {
-            std::fill_n(bits_.begin() + static_cast<std::ptrdiff_t>(index(start, b)), count, colour);
-        } else {
-            for (int a = start; a < start + count; ++a)
-                bits_[index(b, a)] = colour;
-        }
+        const int b = static_cast<int>(l.b0);
+        const int start = l.sa > 0 ? first : first - count + 1;
+        for (int a = start; a < start + count; ++a)
+            paint(a, b);
         return;
     }
-    const UWide p = UWide(lo) * m;
-    const Wide offset0 = Wide(p / n);
-    // The remainder stays below n, so r + m < 2^65: keep it in 128 bits only for huge lines.
-    const auto walk = [&](auto r, auto mm, auto nn) {
+    // Walk the visible run with the rule's remainder carried from step to step. It stays
+    // below n, so r + m < 2^65: kept in 128 bits only for huge lines.
+    const UWide p = UWide(l.lo) * l.m;
+    const Wide offset0 = Wide(p / l.n);
+    const auto walk = [&](auto r, auto m, auto n) {
         Wide offset = offset0;
         for (int step = 0; step < count; ++step) {
-            const int a = first + sa * step;
-            const int b = static_cast<int>(b0 + sb * (offset + (2 * r >= nn ? 1 : 0)));
-            bits_[xMajor ? index(a, b) : index(b, a)] = colour;
-            r += mm;
-            if (r >= nn) {
-                r -= nn;
+            paint(first + l.sa * step, static_cast<int>(l.b0 + l.sb * (offset + (2 * r >= n ? 1 : 0))));
+            r += m;
+            if (r >= n) {
+                r -= n;
                 ++offset;
             }
         }
     };
-    if (n < (UWide(1) << 62))
-        walk(std::uint64_t(p % n), std::uint64_t(m), std::uint64_t(n));
+    if (l.n < (UWide(1) << 62))
+        walk(std::uint64_t(p % l.n), std::uint64_t(l.m), std::uint64_t(l.n));
     else
-        walk(UWide(p % n), UWide(m), UWide(n));
+        walk(UWide(p % l.n), UWide(l.m), UWide(l.n));
 }
 
 }  // namespace vorneta

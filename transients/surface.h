@@ -49,23 +49,123 @@ public:
     void setPenColour(Colour colour) { pen_ = colour; }
     Colour penColour() const { return pen_; }
 
-    void moveTo(Pixel x, Pixel y);
-    void lineTo(Pixel x, Pixel y);
+    void moveTo(Pixel x, Pixel y)
+    {
+        x_ = x;
+        y_ = y;
+    }
+    // Inline for the plots' curves, steps of a pixel or a few between points on the surface.
+    void lineTo(Pixel x, Pixel y)
+    {
+        const Pixel x0 = x_;
+        const Pixel y0 = y_;
+        x_ = x;
+        y_ = y;
+        // A line between two points on the surface has all its pixels there.
+        if (onSurface(x0, y0) && onSurface(x, y)) [[likely]]
+            walkOnSurface(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x), static_cast<int>(y));
+        else
+            walkClipped(x0, y0, x, y);
+    }
     Pixel penX() const { return x_; }
     Pixel penY() const { return y_; }
+
+    // Paints what horizontal lines from (left, y) to (right, y), y = top .. bottom, would
+    // paint (x = left .. right - 1 for left < right, right + 1 .. left for right < left),
+    // filling each row at once; the pen ends where the last line would leave it. Nothing
+    // happens when top > bottom.
+    void fillRows(Pixel left, Pixel right, Pixel top, Pixel bottom);
 
     // The pixels row by row, each 0xFFRRGGBB (the layout of a 32-bit RGB image).
     const std::uint32_t *bits() const { return bits_.data(); }
 
 private:
+    static constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+    static constexpr std::uint32_t opaque(Colour c) { return 0xFF000000u | (c & 0xFFFFFFu); }
+
     std::size_t index(int x, int y) const
     {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }
+    bool onSurface(Pixel x, Pixel y) const
+    {
+        return static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(width_) &&
+               static_cast<std::uint64_t>(y) < static_cast<std::uint64_t>(height_);
+    }
+
+    [[gnu::always_inline]] void walkOnSurface(int x0, int y0, int x1, int y1)
+    {
+        const int dx = x1 - x0;
+        const int dy = y1 - y0;
+        const int adx = dx < 0 ? -dx : dx;
+        const int ady = dy < 0 ? -dy : dy;
+        const std::uint32_t colour = opaque(pen_);
+        if (adx <= 1 && ady <= 1) {
+            // A step to a neighbour paints just its start.
+            if (adx | ady) {
+                bits_[index(x0, y0)] = colour;
+                if (colour != kOpaqueWhite)
+                    markPainted(y0, y0, x0, x0);
+            }
+            return;
+        }
+        if (dy == 0 && adx >= 32) {
+            fillRun(index(dx > 0 ? x0 : x1 + 1, y0), static_cast<std::size_t>(adx), colour);
+        } else {
+            std::uint32_t *start = bits_.data() + index(x0, y0);
+            const std::ptrdiff_t stepX = dx < 0 ? -1 : 1;
+            const std::ptrdiff_t stepY = dy < 0 ? -width_ : width_;
+            if (adx >= ady)
+                walkSteps(start, stepX, stepY, adx, ady, colour);
+            else
+                walkSteps(start, stepY, stepX, ady, adx, colour);
+        }
+        // The line lies within the rectangle of its end points.
+        if (colour != kOpaqueWhite)
+            markPainted(dy < 0 ? y1 : y0, dy < 0 ? y0 : y1, dx < 0 ? x1 : x0, dx < 0 ? x0 : x1);
+    }
+
+    // The n pixels of a line from p, each `major` apart in the bits, stepping `minor` aside
+    // where the rule's rounding passes half a pixel: the pixel of step i lies i majors and
+    // floor((2*i*m + n) / (2*n)) minors from the start.
+    static void walkSteps(std::uint32_t *p, std::ptrdiff_t major, std::ptrdiff_t minor, int n, int m,
+                          std::uint32_t colour)
+    {
+        int r = 0;  // i*m mod n, the minors passed so far being floor(i*m / n)
+        for (int i = 0; i < n; ++i) {
+            p[2 * r >= n ? minor : 0] = colour;
+            p += major;
+            r += m;
+            if (r >= n) {
+                r -= n;
+                p += minor;
+            }
+        }
+    }
+
+    void walkClipped(Pixel x0, Pixel y0, Pixel x1, Pixel y1);
+    void fillRun(std::size_t start, std::size_t count, std::uint32_t colour);
+    void clearRow(int y, int from, int to);
+
+    // Which pixels may not be white: per row, one bit for each block of 2^blockShift_
+    // columns (at most 64 blocks). Painting in another colour marks its blocks; filling
+    // rows white then touches only the marked blocks, and unmarks those it covers.
+    static constexpr std::uint64_t blockRange(int first, int last)
+    {
+        return (~0ULL >> (63 - last)) & (~0ULL << first);
+    }
+    void markPainted(int top, int bottom, int left, int right)
+    {
+        const std::uint64_t blocks = blockRange(left >> blockShift_, right >> blockShift_);
+        for (int y = top; y <= bottom; ++y)
+            painted_[static_cast<std::size_t>(y)] |= blocks;
+    }
 
     int width_;
     int height_;
+    int blockShift_;
     std::vector<std::uint32_t> bits_;
+    std::vector<std::uint64_t> painted_;
     Colour pen_ = kBlack;
     Pixel x_ = 0;
     Pixel y_ = 0;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 using namespace vorneta;
 
@@ -47,6 +48,15 @@ TEST(Checked, SineAndCosineVanishBeyondTwoTo63)
     EXPECT_EQ(cos(Real(-twoTo63 * 4)).value(), 0.0L);
     EXPECT_NE(sin(Real(std::nextafter(twoTo63, 0.0L))).value(), 0.0L);
     EXPECT_EQ(cos(Real(0)).value(), 1.0L);
+    // both at once, by the same rule and to the same bits
+    const Quantity nan = std::numeric_limits<Quantity>::quiet_NaN();
+    for (const Quantity x : {twoTo63, -twoTo63 * 4, std::nextafter(twoTo63, 0.0L), -std::nextafter(twoTo63, 0.0L),
+                             0.0L, 1e-4000L, 0.5L, -3.0L, 1e10L, 1e18L, 7e18L}) {
+        const SinCos both = sinCos(Real(x));
+        EXPECT_EQ(both.sin, sin(Real(x))) << static_cast<double>(x);
+        EXPECT_EQ(both.cos, cos(Real(x))) << static_cast<double>(x);
+    }
+    EXPECT_TRUE(std::isnan(sinCos(Real(nan)).sin.value()) && std::isnan(sinCos(Real(nan)).cos.value()));
 }
 
 TEST(Checked, PixelRoundingIsHalfToEvenInto64Bits)
@@ -54,14 +64,44 @@ TEST(Checked, PixelRoundingIsHalfToEvenInto64Bits)
     struct Case { Quantity in; Pixel out; };
     for (const Case c : {Case{2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {0.5L, 0},
                          {-0.5L, 0}, {2.4999L, 2}, {2.5001L, 3}, {-7.0L, -7},
-                         {-9223372036854775808.0L, std::numeric_limits<Pixel>::min()}}) {
+                         {-9223372036854775808.0L, std::numeric_limits<Pixel>::min()},
+                         {-9223372036854775807.5L, std::numeric_limits<Pixel>::min()},
+                         {9223372036854775806.5L, 9223372036854775806LL},
+                         {9223372036854775805.5L, 9223372036854775806LL},
+                         {9223372036854775807.0L, std::numeric_limits<Pixel>::max()}}) {
         EXPECT_EQ(roundToPixel(Real(c.in)), c.out) << static_cast<double>(c.in);
     }
     EXPECT_THROW(roundToPixel(Real(9223372036854775808.0L)), FloatInvalidOperation);
+    EXPECT_THROW(roundToPixel(Real(9223372036854775807.5L)), FloatInvalidOperation);  // to even: 2^63
     EXPECT_THROW(roundToPixel(Real(-9223372036854775810.0L)), FloatInvalidOperation);
     EXPECT_THROW(roundToPixel(Real(std::numeric_limits<Quantity>::infinity())), FloatInvalidOperation);
     EXPECT_THROW(roundToPixel(Real(std::numeric_limits<Quantity>::quiet_NaN())), FloatInvalidOperation);
     EXPECT_EQ(truncToInt64(Real(-2.9L)), -2);
+}
+
+TEST(Checked, PixelRoundingAgreesWithTheUnitsOwnRoundingOverTheRange)
+{
+    // The x87 unit's rounding to nearest, halves to even, on values of every magnitude up to
+    // 2^64, halves and their neighbours among them.
+    std::mt19937_64 random(63);
+    for (int i = 0; i < 200000; ++i) {
+        const int exponent = static_cast<int>(random() % 70) - 4;
+        Quantity v = std::ldexp(static_cast<Quantity>(random()) / 0x1p64L, exponent);
+        if (i % 4 == 0)
+            v = std::floor(v) + 0.5L;
+        if (i % 8 == 1)
+            v = std::nextafter(std::floor(v) + 0.5L, (random() % 2) ? 10.0L : -10.0L);
+        if (random() % 2)
+            v = -v;
+        const Quantity nearest = std::nearbyint(v);
+        if (nearest >= -0x1p63L && nearest < 0x1p63L) {
+            ASSERT_EQ(roundToPixel(Real(v)), static_cast<Pixel>(nearest)) << static_cast<double>(v);
+        } else {
+            ASSERT_THROW(roundToPixel(Real(v)), FloatInvalidOperation) << static_cast<double>(v);
+        }
+    }
+    EXPECT_EQ(roundToPixel(Real(std::numeric_limits<Quantity>::denorm_min())), 0);
+    EXPECT_EQ(roundToPixel(Real(-0.0L)), 0);
 }
 
 TEST(Errors, FileErrorsAndTheErrorBoxFullStop)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 
 using namespace vorneta;
@@ -85,44 +86,62 @@ TEST(ClosedForms, RcResponseSolvesItsEquation)
         const Quantity scale = std::fabs(c.U0) + std::fabs(c.Uc0) + Um.value();
         for (int i = 1; i <= 40; ++i) {
             const Quantity t = c.until * i / 40;
-            const Real uz = NapiecieZrodlaRC(c.U0, Um, d.omega, t, d.phi);
-            const Real uc = NapiecieKondensatoraRC(d.A, t, d.tau, c.U0, Um, d.omega, d.phi, d.psi);
-            const Real ur = NapiecieRezystoraRC(d.A, t, d.tau, Um, d.omega, d.phi, d.psi);
+            const RcVoltages v = rcVoltagesAt(d.A, t, d.tau, c.U0, Um, d.omega, d.phi, d.psi);
             const Quantity ucNumeric = numeric.advanceTo(t);
-            ASSERT_NEAR(uz.value(), source(t), 1e-12L * scale) << t;
-            ASSERT_NEAR(uc.value(), ucNumeric, 1e-9L * scale) << t;
+            ASSERT_NEAR(v.uz.value(), source(t), 1e-12L * scale) << t;
+            ASSERT_NEAR(v.uc.value(), ucNumeric, 1e-9L * scale) << t;
             // Ur = tau * dUc/dt = Uz - Uc on the numerical solution
-            ASSERT_NEAR(ur.value(), source(t) - ucNumeric, 1e-9L * scale) << t;
+            ASSERT_NEAR(v.ur.value(), source(t) - ucNumeric, 1e-9L * scale) << t;
         }
         // at time 0 the capacitor holds its initial voltage
-        EXPECT_NEAR(NapiecieKondensatoraRC(d.A, 0, d.tau, c.U0, Um, d.omega, d.phi, d.psi).value(), c.Uc0,
+        EXPECT_NEAR(rcVoltagesAt(d.A, 0, d.tau, c.U0, Um, d.omega, d.phi, d.psi).uc.value(), c.Uc0,
                     1e-15L * scale);
         EXPECT_EQ(d.dt.value(), c.until / 420);
     }
 }
 
-TEST(ClosedForms, VoltagesTogetherEqualTheSeparateFunctionsExactly)
+// The voltages formed from their shared terms are the three formulas to the last bit, each
+// written out on its own with its operations in their order; where one faults, so does the
+// same formula, with the same fault.
+TEST(ClosedForms, VoltagesFromSharedTermsAreTheirFormulasExactly)
 {
+    const auto uzFormula = [](Real U0, Real Um, Real omega, Real t, Real phi) { return U0 + Um * sin(omega * t + phi); };
+    const auto ucFormula = [](Real A, Real t, Real tau, Real U0, Real Um, Real omega, Real phi, Real psi) {
+        return A * exp(-t / tau) + U0 + Um / sqrt(omega * tau * (omega * tau) + Real(1)) * sin(omega * t + phi - psi);
+    };
+    const auto urFormula = [](Real A, Real t, Real tau, Real Um, Real omega, Real phi, Real psi) {
+        return -A * exp(-t / tau) + Um * omega * tau / sqrt(omega * tau * (omega * tau) + Real(1)) * cos(omega * t + phi - psi);
+    };
     std::mt19937_64 random(7);
     const auto any = [&](int lowExponent, int highExponent) {
         const Quantity mantissa = Quantity(random() >> 11) / Quantity(1ULL << 53);
         const int exponent = lowExponent + int(random() % unsigned(highExponent - lowExponent + 1));
         return std::ldexp(mantissa, exponent) * (random() % 4 ? 1 : -1);
     };
+    int faults = 0;
     for (int i = 0; i < 20000; ++i) {
         const Real A = any(-10, 10), t = any(-20, 12), tau = any(-12, 4), U0 = any(-5, 10), Um = any(-5, 10);
         const Real omega = any(-5, 20), phi = any(-3, 3), psi = any(-3, 2);
         RcVoltages v;
         try {
             v = rcVoltagesAt(A, t, tau, U0, Um, omega, phi, psi);
-        } catch (const Failure &) {
-            EXPECT_ANY_THROW(NapiecieKondensatoraRC(A, t, tau, U0, Um, omega, phi, psi));
+        } catch (const Failure &f) {
+            ++faults;
+            try {
+                uzFormula(U0, Um, omega, t, phi);
+                ucFormula(A, t, tau, U0, Um, omega, phi, psi);
+                urFormula(A, t, tau, Um, omega, phi, psi);
+                ADD_FAILURE() << "the formulas do not fault";
+            } catch (const Failure &g) {
+                EXPECT_EQ(g.message(), f.message());
+            }
             continue;
         }
-        ASSERT_EQ(v.uz, NapiecieZrodlaRC(U0, Um, omega, t, phi));
-        ASSERT_EQ(v.uc, NapiecieKondensatoraRC(A, t, tau, U0, Um, omega, phi, psi));
-        ASSERT_EQ(v.ur, NapiecieRezystoraRC(A, t, tau, Um, omega, phi, psi));
+        ASSERT_EQ(v.uz, uzFormula(U0, Um, omega, t, phi));
+        ASSERT_EQ(v.uc, ucFormula(A, t, tau, U0, Um, omega, phi, psi));
+        ASSERT_EQ(v.ur, urFormula(A, t, tau, Um, omega, phi, psi));
     }
+    EXPECT_GT(faults, 0);
 }
 
 TEST(ClosedForms, FaultsOfTheFormulas)
@@ -138,8 +157,12 @@ TEST(ClosedForms, FaultsOfTheFormulas)
     EXPECT_EQ(message([] { NapiecieKondensatora(1, 0, 1, 1); }), "Floating point division by zero");
     EXPECT_EQ(message([] { NapiecieKondensatora(0, 1, 0, 1); }), "Invalid floating point operation");
     EXPECT_EQ(message([] { NapiecieKondensatora(20000, -1, 1, 1); }), "Floating point overflow");
-    EXPECT_EQ(message([] { NapiecieKondensatoraRC(1, 20000, -1, 0, 1, 1, 0, 0); }), "Floating point overflow");
-    EXPECT_EQ(message([] { NapiecieRezystoraRC(1, 20000, -1, 1, 1, 0, 0); }), "Floating point overflow");
+    EXPECT_EQ(message([] { rcVoltagesAt(1, 20000, -1, 0, 1, 1, 0, 0); }), "Floating point overflow");
+    EXPECT_EQ(message([] { rcTermsAt(1, 1, 1e4000L, 0, 0); }), "Floating point overflow");
+    const Quantity big = std::numeric_limits<Quantity>::max();
+    EXPECT_EQ(message([&] { NapiecieKondensatoraRC(2, 0, 1, {1, big, {0, 1}}); }), "Floating point overflow");
+    EXPECT_EQ(message([&] { NapiecieRezystoraRC(1, big, 2, 1, {1, 0, {0, 1}}); }), "Floating point overflow");
+    EXPECT_EQ(message([&] { NapiecieZrodlaRC(big, big, 1, 0, 1); }), "Floating point overflow");
     // a zero time constant or frequency cannot form psi
     EXPECT_EQ(message([] { deriveRc(1, 0, 1, 0, 0, 1, 1, 0); }), "Floating point division by zero");
     // w*tau underflowing to zero: a period of 1E4000 s with a time constant of 1E-1000 s

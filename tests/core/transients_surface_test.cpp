@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -111,5 +113,94 @@ TEST(SurfaceLine, RandomLinesMatchTheRule)
         const Pixel x0 = coordinate(40), y0 = coordinate(30), x1 = coordinate(0), y1 = coordinate(0);
         SCOPED_TRACE(testing::Message() << x0 << "," << y0 << " -> " << x1 << "," << y1);
         ASSERT_EQ(drawn(40, 30, x0, y0, x1, y1), expectedLine(40, 30, x0, y0, x1, y1));
+    }
+}
+
+TEST(SurfaceLine, LinesWithBothEndsOnTheSurfaceMatchTheRule)
+{
+    // The walk taken when no clipping is needed: short curve steps and lines across.
+    std::mt19937_64 random(420);
+    for (int round = 0; round < 5000; ++round) {
+        const Pixel x0 = Pixel(random() % 40), y0 = Pixel(random() % 30);
+        const int reach = round % 2 ? 4 : 40;
+        const Pixel x1 = std::clamp<Pixel>(x0 + Pixel(random() % (2 * reach + 1)) - reach, 0, 39);
+        const Pixel y1 = std::clamp<Pixel>(y0 + Pixel(random() % (2 * reach + 1)) - reach, 0, 29);
+        SCOPED_TRACE(testing::Message() << x0 << "," << y0 << " -> " << x1 << "," << y1);
+        ASSERT_EQ(drawn(40, 30, x0, y0, x1, y1), expectedLine(40, 30, x0, y0, x1, y1));
+    }
+}
+
+TEST(SurfaceFill, RowsAreFilledAsTheirLinesPaint)
+{
+    struct Case
+    {
+        const char *name;
+        Pixel left, right, top, bottom;
+    };
+    const Case cases[] = {
+        {"inside", 5, 30, 3, 20},          {"leftwards", 30, 5, 3, 20},
+        {"one row", 0, 40, 7, 7},          {"whole surface and beyond", -9, 99, -9, 99},
+        {"off the left edge", -20, 3, 0, 29}, {"off the right edge", 38, 1000, 10, 12},
+        {"no width", 12, 12, 0, 29},       {"upside down", 5, 30, 20, 3},
+        {"above the surface", 5, 30, -10, -1}, {"far off", kMin, kMax, kMin + 1, kMax - 1},
+    };
+    for (const Case &c : cases) {
+        for (const Colour colour : {kWhite, kRed, kBlack}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", colour " << colour);
+            Surface filled(40, 30);
+            filled.setPenColour(kGreen);
+            for (Pixel d = -30; d < 40; d += 3) {
+                filled.moveTo(d, 0);
+                filled.lineTo(d + 30, 30);
+            }
+            filled.moveTo(1, 2);
+            Surface lined = filled;
+            filled.setPenColour(colour);
+            filled.fillRows(c.left, c.right, c.top, c.bottom);
+            lined.setPenColour(colour);
+            // the lines one by one, for rows that are few enough to draw
+            const Pixel top = std::max<Pixel>(c.top, -40), bottom = std::min<Pixel>(c.bottom, 70);
+            for (Pixel y = top; y <= bottom; ++y) {
+                lined.moveTo(c.left, y);
+                lined.lineTo(c.right, y);
+            }
+            if (c.top <= c.bottom)
+                lined.moveTo(c.right, c.bottom);
+            ASSERT_TRUE(std::equal(filled.bits(), filled.bits() + 40 * 30, lined.bits()));
+            EXPECT_EQ(filled.penX(), lined.penX());
+            EXPECT_EQ(filled.penY(), lined.penY());
+        }
+    }
+}
+
+TEST(SurfaceFill, ClearingAfterAnyDrawingLeavesWhatLinesWould)
+{
+    // Filling white touches only the blocks painted since; a second surface is cleared by
+    // drawing the white lines themselves. Wide surfaces have wider blocks.
+    for (const int width : {40, 553, 1500}) {
+        SCOPED_TRACE(width);
+        const int height = 30;
+        Surface filled(width, height), lined(width, height);
+        std::mt19937_64 random(width);
+        const auto coordinate = [&](int limit) { return Pixel(random() % (limit + 20)) - 10; };
+        for (int op = 0; op < 400; ++op) {
+            const Colour colour = std::array<Colour, 4>{kWhite, kRed, kBlack, kBlue}[random() % 4];
+            filled.setPenColour(colour);
+            lined.setPenColour(colour);
+            const Pixel x0 = coordinate(width), y0 = coordinate(height), x1 = coordinate(width), y1 = coordinate(height);
+            if (random() % 3 == 0) {
+                filled.fillRows(x0, x1, std::min(y0, y1), std::max(y0, y1));
+                for (Pixel y = std::min(y0, y1); y <= std::max(y0, y1); ++y) {
+                    lined.moveTo(x0, y);
+                    lined.lineTo(x1, y);
+                }
+            } else {
+                for (Surface *s : {&filled, &lined}) {
+                    s->moveTo(x0, y0);
+                    s->lineTo(x1, y1);
+                }
+            }
+            ASSERT_TRUE(std::equal(filled.bits(), filled.bits() + width * height, lined.bits())) << op;
+        }
     }
 }

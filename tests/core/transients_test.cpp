@@ -87,6 +87,38 @@ bool hasColour(const Surface &s, Colour colour) { return !painted(s, colour).emp
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
+// Result tables
+
+TEST(StagedRows, ReplaceTheirRowsOnlyWhenCommitted)
+{
+    TextTable table(3, 5);
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 5; ++row)
+            table.setCell(column, row, "old " + std::to_string(column) + std::to_string(row));
+    const TextTable before = table;
+    StagedRows rows(table, 1, 3);
+    for (int column = 0; column < 3; ++column)
+        for (int row = 1; row <= 3; ++row)
+            rows.setCell(column, row, "new " + std::to_string(column) + std::to_string(row));
+    EXPECT_EQ(table, before);
+    rows.commitTo(table);
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(table.cell(column, 0), "old " + std::to_string(column) + "0");
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_EQ(table.cell(column, row), "new " + std::to_string(column) + std::to_string(row));
+        EXPECT_EQ(table.cell(column, 4), "old " + std::to_string(column) + "4");
+    }
+    // committed to a table of another shape, they still replace just their own rows
+    TextTable longer(3, 6);
+    StagedRows other(table, 2, 2);
+    other.setCell(1, 2, "staged");
+    other.commitTo(longer);
+    EXPECT_EQ(longer.cell(1, 2), "staged");
+    EXPECT_EQ(longer.cell(0, 2), "");
+    EXPECT_EQ(longer.cell(1, 5), "");
+}
+
+// ---------------------------------------------------------------------------------------
 // Frames and preparations
 
 TEST(PlotFrames, ActivationDrawsTheFramesAndHeadingsOnly)
