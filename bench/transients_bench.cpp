@@ -275,6 +275,9 @@ void fillRcInputs(RcTab &tab)
 
 }  // namespace
 
+// A press through its tab, and with Arg(1) the repaint it causes: the plot and the grid's
+// cells (a press changes neither the grid's heading row nor its scroll bar, which the window
+// leaves as they are).
 static void BM_CapacitorTabPress(benchmark::State &state)
 {
     CapacitorTab tab;
@@ -288,7 +291,7 @@ static void BM_CapacitorTabPress(benchmark::State &state)
         tab.Button1Click();
         if (paint) {
             tab.Image5->render(&screen, tab.Image5->pos());
-            tab.StringGrid1->render(&screen, tab.StringGrid1->pos());
+            tab.StringGrid1->viewport()->render(&screen, tab.StringGrid1->pos());
         }
     }
 }
@@ -307,7 +310,7 @@ static void BM_RcTabPress(benchmark::State &state)
         tab.Button3Click();
         if (paint) {
             tab.Image7->render(&screen, tab.Image7->pos());
-            tab.StringGrid2->render(&screen, tab.StringGrid2->pos());
+            tab.StringGrid2->viewport()->render(&screen, tab.StringGrid2->pos());
         }
     }
 }

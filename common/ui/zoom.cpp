@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,9 +15,12 @@ namespace vorneta {
 
 namespace {
 
-constexpr char kStyleZoomProperty[] = "vornetaStyleZoom";
-
 qreal g_programZoom = 1.0;
+
+// The widgets marked as drawn at a zoom other than 1 (the content of a zoomed window, a dialog
+// that follows the zoom). The style asks for a control's zoom at every measure it takes, so
+// this is a short list looked through by pointer, and empty when nothing is zoomed.
+std::vector<std::pair<QPointer<const QWidget>, qreal>> g_styleZooms;
 
 }  // namespace
 
@@ -83,15 +85,19 @@ void setProgramZoom(qreal zoom)
 
 void setStyleZoom(QWidget *widget, qreal zoom)
 {
-    widget->setProperty(kStyleZoomProperty, zoom == 1.0 ? QVariant() : QVariant(zoom));
+    std::erase_if(g_styleZooms, [widget](const auto &mark) { return !mark.first || mark.first == widget; });
+    if (zoom != 1.0)
+        g_styleZooms.emplace_back(widget, zoom);
 }
 
 qreal styleZoomOf(const QWidget *widget)
 {
+    if (g_styleZooms.empty())
+        return 1.0;
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
-        const QVariant mark = w->property(kStyleZoomProperty);
-        if (mark.isValid())
-            return mark.toReal();
+        for (const auto &[marked, zoom] : g_styleZooms)
+            if (marked == w)
+                return zoom;
         if (w->isWindow())
             break;
     }

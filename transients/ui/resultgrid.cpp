@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QPainter>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -78,6 +80,58 @@ void TextTableModel::samplesChanged()
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
+namespace {
+
+// A cell as the style's own item view paints it (its ground, its text, its focus mark), the
+// text written with one call at the place the style's layout gives a single line: a result
+// cell is one line of plain text, so the text layout the style would make first to find that
+// place, for every cell of every repaint, is skipped.
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget *view = cell.widget;
+        const QStyle *style = view ? view->style() : QApplication::style();
+        painter->save();
+        painter->setClipRect(cell.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, view);
+        if (!cell.text.isEmpty()) {
+            const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                               : (cell.state & QStyle::State_Active) ? QPalette::Normal
+                                                                                      : QPalette::Inactive;
+            painter->setPen(cell.palette.color(group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                             : QPalette::Text));
+            // Numbers need no shaping: their glyphs follow each other (the bitmap strikes have no
+            // kerning at all).
+            QFont font = cell.font;
+            font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+            painter->setFont(font);
+            const QFontMetrics metrics(cell.font);
+            const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+            const int top = cell.rect.top() + (cell.rect.height() - metrics.height()) / 2;
+            painter->drawText(QPoint(cell.rect.left() + margin, top + metrics.ascent()), cell.text);
+        }
+        if (cell.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(cell);
+            focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &cell, view);
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            const QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+            focus.backgroundColor =
+                cell.palette.color(group, (cell.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+        }
+        painter->restore();
+    }
+};
+
+}  // namespace
+
 ResultGrid::ResultGrid(QWidget *parent, const char *name, const QRect &geometry, const TextTable &table)
     : QTableView(parent), model_(new TextTableModel(table, this)),
       copy_(new QAction(QStringLiteral("Kopiuj"), this)),
@@ -86,6 +140,7 @@ ResultGrid::ResultGrid(QWidget *parent, const char *name, const QRect &geometry,
 {
     setObjectName(QString::fromLatin1(name));
     setModel(model_);
+    setItemDelegate(new CellDelegate(this));
     setGeometry(geometry);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectItems);
