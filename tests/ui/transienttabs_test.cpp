@@ -13,12 +13,14 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 
@@ -324,6 +326,36 @@ TEST_F(TransientTabs, RcPressFillsLabelsGridAndPlot)
     EXPECT_GT(count(QColor(255, 0, 0)), 400);
     EXPECT_GT(count(QColor(0, 128, 0)), 400);
     saveScreenshot(&rc, "rc");
+}
+
+TEST_F(TransientTabs, GridCellsLookExactlyAsTheStylePaintsThem)
+{
+    // The grid writes a cell's text itself, without the style's text layout: every pixel of
+    // plain, selected and current cells, long texts cut at the edge included, is the style's.
+    activate();
+    type(&rc, {{"CzasRC", "1"}, {"RezystancjaRC", "100"}, {"PojemnoscRC", "1E-3"}, {"Nap_PoczRC", "-2"},
+               {"Sklad_StalaRC", "3"}, {"Sklad_ZmiennaRC", "5"}, {"OkresRC", "10"}, {"KatRC", "30"}});
+    child<QPushButton>(&rc, "Button3")->click();
+    auto *grid = child<ResultGrid>(&rc, "StringGrid2");
+    QAbstractItemModel *model = grid->model();
+    grid->selectionModel()->select(QItemSelection(model->index(1, 1), model->index(3, 2)), QItemSelectionModel::Select);
+    grid->setCurrentIndex(model->index(2, 2));
+    rc.show();
+    grid->setFocus();
+    const auto shot = [grid] {
+        QImage image(grid->viewport()->size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        grid->viewport()->render(&image);
+        return image;
+    };
+    const QImage own = shot();
+    QAbstractItemDelegate *delegate = grid->itemDelegate();
+    QStyledItemDelegate style;
+    grid->setItemDelegate(&style);
+    const QImage styled = shot();
+    grid->setItemDelegate(delegate);
+    rc.hide();
+    EXPECT_TRUE(own == styled);
 }
 
 TEST_F(TransientTabs, FailingPressShowsTheErrorBoxAndKeepsWhatItDid)
