@@ -1,12 +1,15 @@
 #include "app/pictures.h"
 
 #include <QFont>
+#include <QApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStyle>
+#include <QStyleOption>
 #include <QtMath>
 
 #include <algorithm>
@@ -264,16 +267,18 @@ namespace {
 class ProgramIconEngine : public QIconEngine
 {
 public:
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
         static QHash<int, QPixmap> drawn;
-        const int side = std::min(size.width(), size.height());
+        const int side = std::clamp(std::min(size.width(), size.height()), 1, 256);
         auto found = drawn.constFind(side);
         if (found == drawn.constEnd())
             found = drawn.insert(side, QPixmap::fromImage(drawProgramIcon(side)));
         if (mode == QIcon::Normal || mode == QIcon::Active)
             return *found;
-        return QIconEngine::pixmap(size, mode, state);
+        // Disabled and selected as the style makes them from the icon itself.
+        QStyleOption option;
+        return QApplication::style()->generatedIconPixmap(mode, *found, &option);
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override

@@ -9,7 +9,8 @@
 #include "common/ui/programstyle.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWindow>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -90,12 +91,20 @@ int Program::run()
 {
     form3_->show();
     // The rest of the program is made while the splash screen is on the screen: once it has
-    // been exposed and drawn (or after half a second, whatever the window system does).
-    QElapsedTimer waited;
-    waited.start();
-    while (form3_->isVisible() && !(form3_->windowHandle() && form3_->windowHandle()->isExposed())
-           && waited.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    // been exposed and drawn (or after half a second, whatever the window system does). The
+    // wait sleeps in the event loop until one of the two comes.
+    const auto exposed = [this] { return form3_->windowHandle() && form3_->windowHandle()->isExposed(); };
+    if (!exposed()) {
+        QEventLoop waiting;
+        QTimer::singleShot(500, &waiting, &QEventLoop::quit);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &waiting, [&] {
+            if (exposed() || !form3_->isVisible())
+                waiting.quit();
+        });
+        poll.start(5);
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     QCoreApplication::processEvents();
     makeWindows();
     return QApplication::exec();

@@ -15,7 +15,7 @@ class TForm3;
 
 // The application object's settings, in two steps. First what the splash screen needs: name
 // and version, the quit rule and the program's style. Then, once the splash screen is up, the
-// rest: the program's font (the bitmap sans serif, or Liberation Sans), Qt's own texts in Polish,
+// rest: the program's font (the bitmap sans serif, or a scalable one), Qt's own texts in Polish,
 // the program icon and the decimal separator with its watcher; it runs once, whoever asks
 // first. The application title, "Współpraca aplikacji z pomocą Windows", is
 // applicationTitle(); it is deliberately not Qt's display name, which Qt would append to every

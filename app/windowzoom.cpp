@@ -1,5 +1,7 @@
 #include "app/windowzoom.h"
 
+#include "common/ui/errorbox.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
@@ -49,10 +51,10 @@ WindowZoom::WindowZoom(QMainWindow *window, QScrollArea *scroll, const std::vect
                         {QKeySequence(Qt::CTRL | Qt::Key_0)});
     fullScreenAction_ = makeAction(window, "PelnyEkran", QStringLiteral("Pełny ekran"),
                                    {QKeySequence(Qt::Key_F11)});
-    connect(zoomIn_, &QAction::triggered, this, &WindowZoom::zoomIn);
-    connect(zoomOut_, &QAction::triggered, this, &WindowZoom::zoomOut);
-    connect(reset_, &QAction::triggered, this, &WindowZoom::resetZoom);
-    connect(fullScreenAction_, &QAction::triggered, this, &WindowZoom::toggleFullScreen);
+    connectGuarded(zoomIn_, &QAction::triggered, window, [this] { zoomIn(); });
+    connectGuarded(zoomOut_, &QAction::triggered, window, [this] { zoomOut(); });
+    connectGuarded(reset_, &QAction::triggered, window, [this] { resetZoom(); });
+    connectGuarded(fullScreenAction_, &QAction::triggered, window, [this] { toggleFullScreen(); });
     qApp->installEventFilter(this);
 }
 
@@ -147,14 +149,18 @@ bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
         return false;
     // A notch (120) is a step; a touchpad's smaller deltas add up to one.
     wheelDelta_ += wheel->angleDelta().y();
-    while (wheelDelta_ >= 120) {
-        wheelDelta_ -= 120;
-        zoomIn();
-    }
-    while (wheelDelta_ <= -120) {
-        wheelDelta_ += 120;
-        zoomOut();
-    }
+    guarded(
+        [this] {
+            while (wheelDelta_ >= 120) {
+                wheelDelta_ -= 120;
+                zoomIn();
+            }
+            while (wheelDelta_ <= -120) {
+                wheelDelta_ += 120;
+                zoomOut();
+            }
+        },
+        window_);
     return true;
 }
 

@@ -24,8 +24,9 @@ class WindowZoom : public QObject
     Q_OBJECT
 
 public:
-    // window: the main window, whose central widget is `scroll`, a scroll area over `content`;
-    // pages: the containers whose controls were placed by hand (content and the tab pages).
+    // window: the main window, whose central widget is `scroll`, a scroll area over the
+    // content; containers: those whose controls were placed by hand (the content and the tab
+    // pages).
     // `clientAt100` is the window's client area at 100 % without its menu bar.
     WindowZoom(QMainWindow *window, QScrollArea *scroll, const std::vector<QWidget *> &containers,
                QSize clientAt100);

@@ -8,7 +8,7 @@
 namespace vorneta {
 
 // The program's sans-serif font: the free bitmap "MS Sans Serif" of Wine's fonts when it can
-// be loaded, otherwise Liberation Sans. Sizes are given as character heights in pixels
+// be loaded, otherwise the scalable family below. Sizes are given as character heights in pixels
 // (8 pt = 11 px, 10 pt = 13 px, 12 pt = 16 px) through QFont::setPixelSize.
 //
 // The bitmap font has strikes of those three heights only, for text drawn one device pixel per

@@ -172,3 +172,17 @@ TEST(Pictures, IconDrawnAtEverySize)
         EXPECT_EQ(icon.pixelColor(size * 9 / 32, size * 24 / 32), QColor(255, 0, 0)) << size;  // terminal
     }
 }
+
+TEST(Pictures, TheIconIsDrawnPerSizeAndModeWhenAskedFor)
+{
+    test::initialiseOnce();
+    const QIcon icon = programIcon();
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(256, 256)));
+    EXPECT_EQ(icon.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32),
+              drawProgramIcon(48).convertToFormat(QImage::Format_ARGB32));
+    // A disabled or selected icon comes from the style, made from the drawn one.
+    for (QIcon::Mode mode : {QIcon::Disabled, QIcon::Selected}) {
+        const QPixmap shown = icon.pixmap(QSize(32, 32), mode);
+        EXPECT_EQ(shown.size(), QSize(32, 32)) << mode;
+    }
+}

@@ -48,9 +48,12 @@ void SurfaceView::paintEvent(QPaintEvent *event)
         painter.drawImage(event->rect(), image, event->rect());
         return;
     }
+    // Only the surface pixels under the part to be painted, each a block of the zoom's side.
+    const QRect pixels = surfaceToWidget().inverted().mapRect(QRectF(event->rect())).toAlignedRect()
+                             .intersected(image.rect());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.scale(zoom_, zoom_);
-    painter.drawImage(QPointF(0, 0), image);
+    painter.drawImage(pixels.topLeft(), image, pixels);
 }
 
 }  // namespace vorneta
