@@ -35,7 +35,7 @@ QString joined(std::initializer_list<const QLabel *> readouts)
 
 QString reading(const std::string &text)
 {
-    return QString::fromStdString(text).trimmed();
+    return qtText(text).trimmed();
 }
 
 }  // namespace

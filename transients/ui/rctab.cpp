@@ -26,7 +26,7 @@ const TransientTab::Kind kRcKind = {makeRcSurface, drawRcFrame, makeRcTable, wri
 
 QString reading(const std::string &text)
 {
-    return QString::fromStdString(text).trimmed();
+    return qtText(text).trimmed();
 }
 
 }  // namespace

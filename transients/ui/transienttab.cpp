@@ -1,6 +1,7 @@
 #include "transients/ui/transienttab.h"
 
 #include "common/numbertext.h"
+#include "common/ui/controls.h"
 #include "common/ui/decimalseparator.h"
 #include "common/ui/errorbox.h"
 #include "transients/ui/plotcursor.h"
@@ -22,8 +23,6 @@
 namespace vorneta {
 
 namespace {
-
-QString text(const std::string &s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QColor colourOf(Colour colour) { return QColor(QRgb(colour)); }
 
@@ -128,7 +127,7 @@ void TransientTab::writeHeadings()
 
 QString TransientTab::sampleText(int column, int sample) const
 {
-    return text(sample < table_.rowCount() ? table_.cell(column, sample)
+    return qtText(sample < table_.rowCount() ? table_.cell(column, sample)
                                            : trace_->held[static_cast<std::size_t>(column)]);
 }
 
@@ -143,7 +142,7 @@ QList<PlotCursor::Reading> TransientTab::readingsAt(int sample) const
         const QString value =
             curve.column >= 0
                 ? sampleText(curve.column, sample)
-                : text(formatGeneral(curve.values[static_cast<std::size_t>(sample)], 4, 0, decimalSeparator()));
+                : qtText(formatGeneral(curve.values[static_cast<std::size_t>(sample)], 4, 0, decimalSeparator()));
         lines.append({QStringLiteral("%1 = %2 %3").arg(QString::fromUtf8(name.symbol), value, QString::fromUtf8(name.unit)),
                       colourOf(curve.colour)});
     }
