@@ -1,6 +1,7 @@
 #include "transients/ui/transienttab.h"
 
 #include "common/numbertext.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/controls.h"
 #include "common/ui/decimalseparator.h"
 #include "common/ui/errorbox.h"
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPen>
@@ -82,6 +84,20 @@ void TransientTab::setPlotLabels(std::initializer_list<QLabel *> labels)
     for (QLabel *label : labels)
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     cursor_->raise();
+}
+
+void TransientTab::speakEdits(std::initializer_list<SpokenEdit> edits, const std::function<void()> &pressPlot)
+{
+    for (const SpokenEdit &e : edits) {
+        labelWith(e.edit, e.caption, e.name);
+        e.edit->setAccessibleDescription(e.description + QStringLiteral(" Enter rysuje wykres."));
+        connectGuarded(e.edit, &QLineEdit::returnPressed, this, pressPlot);
+    }
+}
+
+QString TransientTab::reading(const std::string &text)
+{
+    return qtText(text).trimmed();
 }
 
 void TransientTab::makeSurface()

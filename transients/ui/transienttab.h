@@ -21,6 +21,7 @@
 #include <utility>
 
 class QLabel;
+class QLineEdit;
 class QPainter;
 
 namespace vorneta {
@@ -121,6 +122,21 @@ protected:
 
     // "Zapis tabeli".
     void requestSave() { emit tableSaveRequested(); }
+
+    // The edit boxes as a screen reader hears them: each named by its caption, or by `name`
+    // where the caption is drawn in pieces, and described by `description` and that Enter draws
+    // the plot. Enter in any of them runs `pressPlot` (the tab's "Wykres") through the guard.
+    struct SpokenEdit
+    {
+        QLineEdit *edit;
+        QLabel *caption;
+        QString name, description;
+    };
+    void speakEdits(std::initializer_list<SpokenEdit> edits, const std::function<void()> &pressPlot);
+
+    // A reading the press wrote (a readout or a table cell) without the spaces around it, as the
+    // plot's description says it.
+    static QString reading(const std::string &text);
 
     // Shows the readouts the last press wrote.
     virtual void showReadouts() = 0;
