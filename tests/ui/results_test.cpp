@@ -5,6 +5,7 @@
 #include "common/numbertext.h"
 #include "common/ui/controls.h"
 #include "common/ui/decimalseparator.h"
+#include "common/ui/zoom.h"
 #include "export/ui/pictureexporter.h"
 #include "export/ui/resultprinter.h"
 #include "transients/surface.h"
@@ -535,6 +536,22 @@ TEST_F(Results, SvgDrawsTheCurvesAsVectorsFromTheSamples)
               (QList<std::pair<QString, int>>{{"#0000ff", 422}, {"#ff0000", 422}, {"#008000", 422}}));
     for (const char *label : {"U [V]", "I [A]", "Q [C]", "t [s]", "0", "10", "6,667", "0,0005"})
         EXPECT_TRUE(capacitorSvg.texts.contains(sep(label))) << label;
+
+    // The tab shown at 200 % draws the same: its labels at their 100-% sizes.
+    const auto fontSizes = [](const QByteArray &svg) {
+        static const QRegularExpression size(QStringLiteral("font-size=\"([^\"]*)\""));
+        QStringList sizes;
+        for (auto m = size.globalMatch(QString::fromUtf8(svg)); m.hasNext();)
+            sizes << m.next().captured(1);
+        return sizes.join(QLatin1Char(' '));
+    };
+    ContentZoom zoom(&capacitor, {&capacitor});
+    zoom.setZoom(2.0);
+    const QByteArray zoomed = PictureExporter::svgBytes(pictureOf(capacitor));
+    EXPECT_EQ(readSvg(zoomed).texts, capacitorSvg.texts);
+    EXPECT_FALSE(fontSizes(bytes).isEmpty());
+    EXPECT_EQ(fontSizes(zoomed), fontSizes(bytes));
+    zoom.setZoom(1.0);
 
     pressRc();
     const SvgContents rcSvg = readSvg(PictureExporter::svgBytes(pictureOf(rc)));

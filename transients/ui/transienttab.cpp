@@ -80,9 +80,10 @@ ResultGrid *TransientTab::makeGrid(const char *name, const QRect &geometry)
 
 void TransientTab::setPlotLabels(std::initializer_list<QLabel *> labels)
 {
-    plotLabels_ = labels;
-    for (QLabel *label : labels)
+    for (QLabel *label : labels) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        plotLabels_.append({label, label->font()});
+    }
     cursor_->raise();
 }
 
@@ -244,10 +245,10 @@ void TransientTab::drawPlot(QPainter &painter) const
     drawLines(painter, kind_.frameOver);
 
     // The labels over the plot, where they stand on screen, on their own backgrounds, in the
-    // painter's font family at their own size.
+    // painter's font family at their own size at 100 %, whatever the zoom they are shown at.
     const QTransform toSurface = plot_->surfaceToWidget().inverted();
     const QFont family = painter.font();
-    for (const QLabel *label : plotLabels_) {
+    for (const auto &[label, font100] : plotLabels_) {
         if (label->text().isEmpty() || !label->isVisibleTo(this))
             continue;
         const QRectF place = toSurface.mapRect(QRectF(label->geometry().translated(-plot_->pos())));
@@ -255,8 +256,8 @@ void TransientTab::drawPlot(QPainter &painter) const
             painter.fillRect(place, label->palette().color(QPalette::Window));
         // Unhinted, so that a drawing scaled up for print keeps the glyphs' proportions.
         QFont font = family;
-        font.setPixelSize(label->font().pixelSize());
-        font.setBold(label->font().bold());
+        font.setPixelSize(font100.pixelSize());
+        font.setBold(font100.bold());
         font.setHintingPreference(QFont::PreferNoHinting);
         painter.setFont(font);
         painter.setPen(label->palette().color(QPalette::WindowText));

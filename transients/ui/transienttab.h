@@ -6,6 +6,7 @@
 #include "transients/texttable.h"
 #include "transients/ui/plotcursor.h"
 
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -110,8 +111,8 @@ protected:
     SurfaceView *makePlot(const char *name, const QRect &geometry);
     ResultGrid *makeGrid(const char *name, const QRect &geometry);
 
-    // The labels that stand over the plot, made after it: they are part of its pictures, and
-    // the mouse goes through them to the plot. The cursor is put over them.
+    // The labels that stand over the plot, made after it at 100 %: they are part of its
+    // pictures, and the mouse goes through them to the plot. The cursor is put over them.
     void setPlotLabels(std::initializer_list<QLabel *> labels);
 
     // A press of "Wykres": runs the press on the plot's surface, the table and the plot's
@@ -163,7 +164,13 @@ private:
     SurfaceView *plot_ = nullptr;
     ResultGrid *grid_ = nullptr;
     PlotCursor *cursor_ = nullptr;
-    QList<QLabel *> plotLabels_;
+    // Each label over the plot with its font at 100 %, which its drawing keeps at every zoom.
+    struct PlotLabel
+    {
+        QLabel *label;
+        QFont font;
+    };
+    QList<PlotLabel> plotLabels_;
 };
 
 }  // namespace vorneta
