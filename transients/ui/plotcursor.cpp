@@ -1,6 +1,7 @@
 #include "transients/ui/plotcursor.h"
 
 #include "common/ui/controls.h"
+#include "common/ui/programstyle.h"
 #include "transients/surface.h"
 #include "transients/ui/surfaceview.h"
 
@@ -198,11 +199,8 @@ void PlotCursor::paintEvent(QPaintEvent *)
     if (suppressed_)
         return;
     QPainter painter(this);
-    if (view_->hasFocus()) {
-        QPen dots(Qt::black, 1, Qt::DotLine);
-        painter.setPen(dots);
-        painter.drawRect(QRect(view_->pos() - pos(), view_->size()).adjusted(0, 0, -1, -1));
-    }
+    if (view_->hasFocus())
+        drawFocusMark(&painter, QRect(view_->pos() - pos(), view_->size()), view_);
     if (sample_ == 0)
         return;
 
