@@ -86,7 +86,7 @@ void PictureExporter::save(const PlotPicture &picture, QWidget *parent)
     QString format = QFileInfo(fileName).suffix().toLower();
     if (format != QLatin1String("svg") && format != QLatin1String("png"))
         format = dialog_.formatOf(dialog_.lastFilter()).suffix;
-    const QByteArray bytes = format == QLatin1String("svg") ? svgBytes(picture) : pngBytes(picture.pixels);
+    const QByteArray bytes = format == QLatin1String("svg") ? svgBytes(picture) : pngBytes(picture.pixels());
     writeFileReplacing(QFile::encodeName(fileName).toStdString(),
                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -16,18 +16,19 @@ namespace vorneta {
 
 // A plot as it leaves the program: its title, its pixels (a picture whose device pixel ratio
 // says how many of its pixels make one of the plot's), and its drawing as vectors in the
-// plot's coordinates, from (0, 0) to size, its texts in the painter's font family.
+// plot's coordinates, from (0, 0) to size, its texts in the painter's font family. The pixels
+// are made when they are asked for: only a PNG file needs them.
 struct PlotPicture
 {
     QString title;
-    QImage pixels;
+    std::function<QImage()> pixels;
     QSize size;
     std::function<void(QPainter &)> draw;
 };
 
 // "Zapisz wykres jako…": asks for a file name through the one picture dialog that both plots
-// share, and writes the plot there as a PNG picture of its pixels or as an SVG drawing of its
-// vectors. The file is written all or nothing (writeFileReplacing), failures thrown as
+// share, and writes the plot there as a PNG picture of its pixels (made after the dialog) or as
+// an SVG drawing of its vectors. The file is written all or nothing (writeFileReplacing), failures thrown as
 // FileError with the table export's messages; a failure leaves an earlier file as it was.
 //
 // The dialog, SaveDialog2, is a RememberedSaveDialog: it opens at first use in the user's

@@ -193,7 +193,7 @@ protected:
 
     PlotPicture pictureOf(TransientTab &tab, int scale = 1)
     {
-        return {QStringLiteral("Wykres"), tab.plotImage(scale), tab.plotSize(),
+        return {QStringLiteral("Wykres"), [&tab, scale] { return tab.plotImage(scale); }, tab.plotSize(),
                 [&tab](QPainter &painter) { tab.drawPlot(painter); }};
     }
 
@@ -455,12 +455,12 @@ TEST_F(Results, PngIsThePlotsPixelsAtOneOrTwoTimes)
     const QImage plain = capacitor.grab(QRect(8, 8, 600, 400)).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(screen, plain);
 
-    const QImage once = QImage::fromData(PictureExporter::pngBytes(pictureOf(capacitor).pixels), "PNG");
+    const QImage once = QImage::fromData(PictureExporter::pngBytes(pictureOf(capacitor).pixels()), "PNG");
     ASSERT_EQ(once.size(), QSize(600, 400));
     EXPECT_EQ(once.convertToFormat(QImage::Format_RGB32), plain);
     EXPECT_EQ(once.dotsPerMeterX(), 3780);  // 96 per inch
 
-    const QImage twice = QImage::fromData(PictureExporter::pngBytes(pictureOf(capacitor, 2).pixels), "PNG");
+    const QImage twice = QImage::fromData(PictureExporter::pngBytes(pictureOf(capacitor, 2).pixels()), "PNG");
     ASSERT_EQ(twice.size(), QSize(1200, 800));
     EXPECT_EQ(twice.dotsPerMeterX(), 7559);
     // Each surface pixel as a 2 x 2 block: the voltage at sample 42, the axis, white paper.
@@ -652,6 +652,35 @@ TEST_F(Results, PictureDialogAndTheFormatsItWrites)
     // A cancelled dialog writes nothing.
     next = [](QFileDialog &) { return false; };
     exporter.save(pictureOf(rc), &rc);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"rysunek.svg", "wykres.png"}));
+}
+
+TEST_F(Results, PictureIsMadeAfterTheDialogAndOnlyForAPng)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    pressCapacitor();
+    int made = 0;
+    PlotPicture picture = pictureOf(capacitor);
+    picture.pixels = [&, pixels = picture.pixels] {
+        ++made;
+        return pixels();
+    };
+    std::function<bool(QFileDialog &)> answer;
+    PictureExporter exporter([&](QFileDialog &dialog) {
+        EXPECT_EQ(made, 0) << "made before the dialog";
+        return answer(dialog);
+    });
+
+    answer = [](QFileDialog &) { return false; };
+    exporter.save(picture, &capacitor);
+    EXPECT_EQ(made, 0) << "made for a cancelled dialog";
+    answer = [&](QFileDialog &dialog) { return typeAndSave(dialog, folder.path(), "rysunek", 1); };
+    exporter.save(picture, &capacitor);
+    EXPECT_EQ(made, 0) << "made for an SVG drawing";
+    answer = [&](QFileDialog &dialog) { return typeAndSave(dialog, folder.path(), "wykres.png"); };
+    exporter.save(picture, &capacitor);
+    EXPECT_EQ(made, 1);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"rysunek.svg", "wykres.png"}));
 }
 
