@@ -143,6 +143,8 @@ void printTablePage(QPainter &painter, const PrintDocument &document, const Layo
     }
 }
 
+constexpr int kMaxPage = 9999;
+
 [[noreturn]] void printingFailed()
 {
     throw Failure("Drukowanie nie powiodło się");
@@ -171,6 +173,8 @@ void ResultPrinter::render(const PrintDocument &document, QPrinter &printer)
     const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
     const int first = range ? std::max(printer.fromPage(), 1) : 1;
     const int last = range && printer.toPage() > 0 ? std::min(printer.toPage(), pages) : pages;
+    if (first > last)
+        return;  // a range wholly past the printout's end
 
     QPainter painter;
     if (!painter.begin(&printer))
@@ -196,7 +200,9 @@ void ResultPrinter::print(const PrintDocument &document, QWidget *parent)
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
                       | QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
-    dialog.setMinMax(1, pageCount(document, *printer_));
+    // Any page number: how many pages there are depends on the paper chosen in the dialog, and
+    // render() keeps to them.
+    dialog.setMinMax(1, kMaxPage);
     if (!runner_(dialog))
         return;
     render(document, *printer_);

@@ -851,4 +851,32 @@ TEST_F(Results, PrintoutToPdfShowsTheInputsReadoutsPlotAndRows)
         EXPECT_EQ(failure.message(), "Drukowanie nie powiodło się");
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"strona1.pdf", "wydruk.pdf"}));
+
+    // In the dialog the user picks a small paper, then the printout's last page on it.
+    int last = 0;
+    ResultPrinter small([&](QPrintDialog &dialog) {
+        QPrinter &chosen = *dialog.printer();
+        chosen.setOutputFormat(QPrinter::PdfFormat);
+        chosen.setOutputFileName(folder.filePath("ostatnia.pdf"));
+        chosen.setPageSize(QPageSize(QPageSize::A6));
+        last = ResultPrinter::pageCount(document, chosen);
+        EXPECT_GE(dialog.maxPage(), last) << "the dialog does not reach the last page";
+        chosen.setPrintRange(QPrinter::PageRange);
+        chosen.setFromTo(last, last);
+        return true;
+    });
+    small.print(document, &capacitor);
+    EXPECT_GT(last, pages);
+    EXPECT_EQ(pdfPages(folder.filePath("ostatnia.pdf")), 1);
+    EXPECT_TRUE(pdfText(folder.filePath("ostatnia.pdf")).contains(cellOf(table, 0, 419)));
+
+    // A range wholly past the printout's end prints nothing.
+    QPrinter beyond(QPrinter::HighResolution);
+    beyond.setOutputFormat(QPrinter::PdfFormat);
+    beyond.setPageSize(QPageSize(QPageSize::A6));
+    beyond.setOutputFileName(folder.filePath("dalej.pdf"));
+    beyond.setPrintRange(QPrinter::PageRange);
+    beyond.setFromTo(last + 1, last + 2);
+    ResultPrinter::render(document, beyond);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("dalej.pdf")));
 }
