@@ -175,7 +175,8 @@ void TForm1::exportPlots()
         const auto title = [this, tab] { return PageControl1->tabText(PageControl1->indexOf(tab)); };
         const auto draw = [tab](QPainter &painter) { tab->drawPlot(painter); };
         connectGuarded(tab, &TransientTab::plotSaveRequested, this, [this, tab, title, draw] {
-            pictures_.save({title(), tab->plotImage(tab->pictureScale()), tab->plotSize(), draw}, tab);
+            const auto pixels = [tab] { return tab->plotImage(tab->pictureScale()); };
+            pictures_.save({title(), pixels, tab->plotSize(), draw}, tab);
         });
         connectGuarded(tab, &TransientTab::printRequested, this, [this, tab, title, draw] {
             printer_.print({title(), tab->typedInputs(), tab->readoutLines(), tab->plotSize(), draw, &tab->table()}, tab);

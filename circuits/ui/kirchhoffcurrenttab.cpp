@@ -69,30 +69,21 @@ KirchhoffCurrentTab::KirchhoffCurrentTab(QWidget *parent) : QWidget(parent)
     setTabChain({TrackBar3, TrackBar4, TrackBar5, TrackBar6, TrackBar7});
 
     // What a screen reader says of the tab. The branch currents are J3, J4 and J5, as the
-    // explanation's formula names them.
+    // explanation's formula names them. The second current's slider is named in correct Polish,
+    // whatever its caption says on screen.
     setAccessibleName(QStringLiteral("I prawo Kirchhoffa"));
     describe(Image2, QStringLiteral("Schemat obwodu"),
              QStringLiteral("Dwa źródła prądowe J1 i J2 zasilają węzeł, z którego prąd rozpływa się na trzy "
                             "równoległe gałęzie z rezystorami R1, R2 i R3. Amperomierze mierzą prądy obu "
                             "źródeł i prąd każdej gałęzi."));
     const QString ampere = QStringLiteral("A"), ohm = QStringLiteral("Ω");
-    const struct
-    {
-        QSlider *slider;
-        QLabel *caption;
-        ReadoutLabel *readout;
-        QString meter, unit;
-    } settings[] = {
+    speakSliders({
         {TrackBar3, Label15, Label16, QStringLiteral("Amperomierz J1"), ampere},
-        {TrackBar4, Label17, Label18, QStringLiteral("Amperomierz J2"), ampere},
+        {TrackBar4, Label17, Label18, QStringLiteral("Amperomierz J2"), ampere, QStringLiteral("Regulacja prądu J2")},
         {TrackBar5, Label19, Label22, QStringLiteral("Rezystancja R1"), ohm},
         {TrackBar6, Label20, Label23, QStringLiteral("Rezystancja R2"), ohm},
         {TrackBar7, Label21, Label24, QStringLiteral("Rezystancja R3"), ohm},
-    };
-    for (const auto &s : settings) {
-        labelWith(s.slider, s.caption);
-        s.readout->speakAs(s.meter, s.unit, s.slider);
-    }
+    });
     Label37->speakAs(QStringLiteral("Amperomierz J3 w gałęzi R1"), ampere);
     Label38->speakAs(QStringLiteral("Amperomierz J4 w gałęzi R2"), ampere);
     Label39->speakAs(QStringLiteral("Amperomierz J5 w gałęzi R3"), ampere);

@@ -74,23 +74,13 @@ KirchhoffVoltageTab::KirchhoffVoltageTab(QWidget *parent) : QWidget(parent)
                             "R1, R2 i R3. Woltomierze mierzą napięcia obu źródeł i spadek napięcia na każdym "
                             "rezystorze."));
     const QString volt = QStringLiteral("V"), ohm = QStringLiteral("Ω");
-    const struct
-    {
-        QSlider *slider;
-        QLabel *caption;
-        ReadoutLabel *readout;
-        QString meter, unit;
-    } settings[] = {
+    speakSliders({
         {TrackBar10, Label52, Label72, QStringLiteral("Woltomierz U1"), volt},
         {TrackBar11, Label53, Label73, QStringLiteral("Woltomierz U2"), volt},
         {TrackBar12, Label54, Label77, QStringLiteral("Rezystancja R1"), ohm},
         {TrackBar13, Label55, Label78, QStringLiteral("Rezystancja R2"), ohm},
         {TrackBar14, Label56, Label79, QStringLiteral("Rezystancja R3"), ohm},
-    };
-    for (const auto &s : settings) {
-        labelWith(s.slider, s.caption);
-        s.readout->speakAs(s.meter, s.unit, s.slider);
-    }
+    });
     Label74->speakAs(QStringLiteral("Woltomierz U3 na rezystorze R1"), volt);
     Label76->speakAs(QStringLiteral("Woltomierz U4 na rezystorze R2"), volt);
     Label75->speakAs(QStringLiteral("Woltomierz U5 na rezystorze R3"), volt);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 class QSlider;
@@ -32,5 +33,18 @@ QSlider *makeSlider(QWidget *parent, const char *name, const QRect &geometry, in
 // guard, so a failure shows the error box and the program goes on. Handlers are written to
 // give the same texts when called again with the same position.
 void onSliderChange(QSlider *slider, QWidget *owner, std::function<void()> handler);
+
+// A slider as a screen reader hears it: named by its caption, or by `name` where the caption's
+// text is not the name (labelWith); its readout says `meter` and the reading with `unit`, and
+// that reading is the slider's value text (ReadoutLabel::speakAs).
+struct SpokenSlider
+{
+    QSlider *slider;
+    QLabel *caption;
+    ReadoutLabel *readout;
+    QString meter, unit;
+    QString name = QString();
+};
+void speakSliders(std::initializer_list<SpokenSlider> sliders);
 
 }  // namespace vorneta

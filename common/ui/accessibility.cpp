@@ -97,7 +97,9 @@ QString spokenReading(const QString &reading, const QString &unit)
 
 void setQuantityScale(QSlider *slider, int positionsPerUnit)
 {
-    // Installed once; the most recently installed factory is asked first, before Qt's own.
+    // Installed with every such slider: Qt keeps a factory once however often it is installed,
+    // and drops them all with the application object, so each slider makes sure it is there.
+    // The most recently installed factory is asked first, before Qt's own.
     QAccessible::installFactory(quantitySliderFactory);
     slider->setProperty(kPositionsPerUnitProperty, positionsPerUnit);
 }

@@ -169,7 +169,7 @@ ReadoutLabel::Measures &ReadoutLabel::measures()
 
 void ReadoutLabel::showReading(const std::string &text)
 {
-    const QString reading = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString reading = qtText(text);
     if (reading == this->text())
         return;  // the same reading again, as on the release after a drag
     setText(reading);

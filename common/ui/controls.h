@@ -28,6 +28,12 @@ namespace vorneta {
 // The look every tab's controls share: fonts, text colours, captions, explanatory texts,
 // box frames and pictures.
 
+// A text of the Qt-free core (UTF-8, as every std::string there is) as Qt's.
+inline QString qtText(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // The application's sans-serif font at a character height in pixels (11, 13 or 16).
 QFont tabFont(int pixelSize);
 

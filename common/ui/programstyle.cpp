@@ -21,13 +21,13 @@ const QWidget *controlOf(const QStyleOption *option, const QWidget *widget)
 }
 
 // The focus mark: a solid frame inside `rect`, in the text colour, which stands out against the
-// light faces, the white fields and the selection colour alike.
-void drawFocusMark(QPainter *painter, const QStyleOption *option, const QRect &rect, const QWidget *widget)
+// light faces, the white fields and the selection colour alike; as much wider as `control` is
+// zoomed.
+void fillFocusMark(QPainter *painter, const QRect &rect, const QWidget *control, const QColor &colour)
 {
-    const int width = std::max(kFocusMarkWidth, zoomed(kFocusMarkWidth, styleZoomOf(controlOf(option, widget))));
+    const int width = std::max(kFocusMarkWidth, zoomed(kFocusMarkWidth, styleZoomOf(control)));
     if (rect.width() <= 2 * width || rect.height() <= 2 * width)
         return;
-    const QColor colour = option->palette.color(QPalette::WindowText);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
@@ -37,7 +37,18 @@ void drawFocusMark(QPainter *painter, const QStyleOption *option, const QRect &r
     painter->restore();
 }
 
+// The mark for a control the style draws, in the colours its option gives.
+void markFocus(QPainter *painter, const QStyleOption *option, const QRect &rect, const QWidget *widget)
+{
+    fillFocusMark(painter, rect, controlOf(option, widget), option->palette.color(QPalette::WindowText));
+}
+
 }  // namespace
+
+void drawFocusMark(QPainter *painter, const QRect &rect, const QWidget *control)
+{
+    fillFocusMark(painter, rect, control, control->palette().color(QPalette::WindowText));
+}
 
 int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
@@ -55,10 +66,10 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption *optio
         return;
     // The platform's style draws no focus frame of its own for these two.
     if (element == CE_PushButton) {
-        drawFocusMark(painter, option, subElementRect(SE_PushButtonFocusRect, option, widget), widget);
+        markFocus(painter, option, subElementRect(SE_PushButtonFocusRect, option, widget), widget);
     } else if (element == CE_TabBarTabLabel) {
         const int inset = pixelMetric(PM_DefaultFrameWidth, option, widget) + 1;
-        drawFocusMark(painter, option, option->rect.adjusted(inset, inset, -inset, -inset), widget);
+        markFocus(painter, option, option->rect.adjusted(inset, inset, -inset, -inset), widget);
     }
 }
 
@@ -69,12 +80,12 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
     // The current cell of a table asks for its focus frame only while it has the focus; the
     // platform's own is a faint tint.
     if (element == PE_FrameFocusRect)
-        drawFocusMark(painter, option, option->rect, widget);
+        markFocus(painter, option, option->rect, widget);
     // An edit box with a frame of its own (not the edit line inside a spin box or a list).
     if (element == PE_PanelLineEdit && (option->state & State_HasFocus)) {
         const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
         if (frame && frame->lineWidth > 0)
-            drawFocusMark(painter, option, option->rect, widget);
+            markFocus(painter, option, option->rect, widget);
     }
 }
 
@@ -83,7 +94,7 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
 {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     if (control == CC_Slider && (option->state & State_HasFocus))
-        drawFocusMark(painter, option, option->rect, widget);
+        markFocus(painter, option, option->rect, widget);
 }
 
 }  // namespace vorneta

@@ -5,12 +5,9 @@
 #include "export/ui/documentfont.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QSvgGenerator>
 
 #include <string_view>
@@ -18,33 +15,6 @@
 namespace vorneta {
 
 namespace {
-
-QString initialFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QDir(documents).exists())
-        return documents;
-    return QDir::homePath();
-}
-
-// The full filter entry for what the dialog reports as selected.
-QString fullFilter(const QString &selected)
-{
-    return selected == PictureExporter::svgFilter() ? PictureExporter::svgFilter() : PictureExporter::pngFilter();
-}
-
-QString suffixFor(const QString &filter)
-{
-    return fullFilter(filter) == PictureExporter::svgFilter() ? QStringLiteral("svg") : QStringLiteral("png");
-}
-
-bool isSvg(const QString &fileName, const QString &filter)
-{
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("svg") || suffix == QLatin1String("png"))
-        return suffix == QLatin1String("svg");
-    return suffixFor(filter) == QLatin1String("svg");
-}
 
 constexpr double kScreenDotsPerInch = 96;
 constexpr double kMetresPerInch = 0.0254;
@@ -61,12 +31,14 @@ QString PictureExporter::svgFilter()
     return QStringLiteral("Rysunek SVG (*.svg)");
 }
 
-PictureExporter::PictureExporter()
-    : PictureExporter([](QFileDialog &dialog) { return dialog.exec() == QDialog::Accepted; })
+PictureExporter::PictureExporter() : PictureExporter(RememberedSaveDialog::modal()) {}
+
+// The dialog's own question before an existing file is replaced.
+PictureExporter::PictureExporter(DialogRunner runner)
+    : dialog_("SaveDialog2", {{pngFilter(), QStringLiteral("png")}, {svgFilter(), QStringLiteral("svg")}},
+              QFileDialog::Options(), std::move(runner))
 {
 }
-
-PictureExporter::PictureExporter(DialogRunner runner) : runner_(std::move(runner)) {}
 
 QByteArray PictureExporter::pngBytes(const QImage &pixels)
 {
@@ -104,47 +76,18 @@ QByteArray PictureExporter::svgBytes(const PlotPicture &picture)
     return bytes;
 }
 
-void PictureExporter::prepare(QFileDialog &dialog) const
-{
-    dialog.setObjectName(QStringLiteral("SaveDialog2"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({pngFilter(), svgFilter()});
-    dialog.setSizeGripEnabled(true);
-
-    const QString filter = filter_.isEmpty() ? pngFilter() : filter_;
-    dialog.selectNameFilter(filter);
-    dialog.setDefaultSuffix(suffixFor(filter));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-        [&dialog](const QString &selected) { dialog.setDefaultSuffix(suffixFor(selected)); });
-
-    const QFileInfo last(fileName_);
-    if (fileName_.isEmpty()) {
-        dialog.setDirectory(initialFolder());
-    } else if (last.dir().exists()) {
-        dialog.selectFile(fileName_);
-    } else {
-        dialog.setDirectory(initialFolder());
-        dialog.selectFile(last.fileName());
-    }
-}
-
 void PictureExporter::save(const PlotPicture &picture, QWidget *parent)
 {
-    QFileDialog dialog(parent);
-    prepare(dialog);
-    if (!runner_(dialog))
-        return;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty() || chosen.first().isEmpty())
+    const QString fileName = dialog_.ask(parent);
+    if (fileName.isEmpty())
         return;
 
-    // The confirmed name and filter are offered next time, even if writing fails.
-    fileName_ = chosen.first();
-    filter_ = fullFilter(dialog.selectedNameFilter());
-
-    const QByteArray bytes = isSvg(fileName_, filter_) ? svgBytes(picture) : pngBytes(picture.pixels);
-    writeFileReplacing(QFile::encodeName(fileName_).toStdString(),
+    // A name ending in ".png" or ".svg" is written in that format, any other in the filter's.
+    QString format = QFileInfo(fileName).suffix().toLower();
+    if (format != QLatin1String("svg") && format != QLatin1String("png"))
+        format = dialog_.formatOf(dialog_.lastFilter()).suffix;
+    const QByteArray bytes = format == QLatin1String("svg") ? svgBytes(picture) : pngBytes(picture.pixels());
+    writeFileReplacing(QFile::encodeName(fileName).toStdString(),
                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

@@ -1,6 +1,7 @@
 #include "export/ui/resultprinter.h"
 
 #include "common/errors.h"
+#include "common/ui/controls.h"
 #include "export/ui/documentfont.h"
 
 #include <QFontMetricsF>
@@ -14,8 +15,6 @@
 namespace vorneta {
 
 namespace {
-
-QString text(const std::string &s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Where everything goes on the pages of one printer, in its device pixels.
 struct Layout
@@ -44,9 +43,9 @@ struct Layout
             return;
         const TextTable &table = *document.table;
         for (int column = 0; column < table.columnCount(); ++column) {
-            cell = std::max(cell, headings.horizontalAdvance(text(table.cell(column, 0))));
+            cell = std::max(cell, headings.horizontalAdvance(qtText(table.cell(column, 0))));
             for (int r = 1; r < table.rowCount(); ++r)
-                cell = std::max(cell, cells.horizontalAdvance(text(table.cell(column, r))));
+                cell = std::max(cell, cells.horizontalAdvance(qtText(table.cell(column, r))));
         }
         cell += 2 * cells.averageCharWidth();
         gap = 2 * cells.averageCharWidth();
@@ -131,7 +130,7 @@ void printTablePage(QPainter &painter, const PrintDocument &document, const Layo
         painter.setFont(layout.headingFont);
         for (int column = 0; column < table.columnCount(); ++column)
             painter.drawText(QRectF(left + column * layout.cell, top, layout.cell, layout.row),
-                             Qt::AlignLeft | Qt::AlignVCenter, text(table.cell(column, 0)));
+                             Qt::AlignLeft | Qt::AlignVCenter, qtText(table.cell(column, 0)));
         painter.drawLine(QPointF(left, top + layout.row), QPointF(left + block - layout.gap, top + layout.row));
         painter.setFont(layout.cellFont);
         const int last = std::min(first + layout.rowsPerBlock, table.rowCount());
@@ -139,10 +138,12 @@ void printTablePage(QPainter &painter, const PrintDocument &document, const Layo
             const qreal y = top + (r - first + 1) * layout.row + layout.row / 4;
             for (int column = 0; column < table.columnCount(); ++column)
                 painter.drawText(QRectF(left + column * layout.cell, y, layout.cell, layout.row),
-                                 Qt::AlignLeft | Qt::AlignVCenter, text(table.cell(column, r)));
+                                 Qt::AlignLeft | Qt::AlignVCenter, qtText(table.cell(column, r)));
         }
     }
 }
+
+constexpr int kMaxPage = 9999;
 
 [[noreturn]] void printingFailed()
 {
@@ -172,6 +173,8 @@ void ResultPrinter::render(const PrintDocument &document, QPrinter &printer)
     const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
     const int first = range ? std::max(printer.fromPage(), 1) : 1;
     const int last = range && printer.toPage() > 0 ? std::min(printer.toPage(), pages) : pages;
+    if (first > last)
+        return;  // a range wholly past the printout's end
 
     QPainter painter;
     if (!painter.begin(&printer))
@@ -197,7 +200,9 @@ void ResultPrinter::print(const PrintDocument &document, QWidget *parent)
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
                       | QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
-    dialog.setMinMax(1, pageCount(document, *printer_));
+    // Any page number: how many pages there are depends on the paper chosen in the dialog, and
+    // render() keeps to them.
+    dialog.setMinMax(1, kMaxPage);
     if (!runner_(dialog))
         return;
     render(document, *printer_);

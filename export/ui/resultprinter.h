@@ -34,8 +34,9 @@ struct PrintDocument
 // "Drukuj…": asks through the print dialog where to print (a printer, or a PDF file) and
 // prints there. The first page has the title, the inputs, the readouts and the plot across the
 // page's width; the following pages have the table's sample rows in columns side by side, each
-// under the heading row (none before the first press). The printer's settings are kept for the
-// next printout of either tab. A printer that cannot be printed on is a Failure.
+// under the heading row (none before the first press). A page range typed in the dialog is
+// kept to the pages there are on the paper chosen there. The printer's settings are kept for
+// the next printout of either tab. A printer that cannot be printed on is a Failure.
 class ResultPrinter
 {
 public:
@@ -49,7 +50,8 @@ public:
 
     void print(const PrintDocument &document, QWidget *parent);
 
-    // The printout on printer as it is set up, within its page range when it has one.
+    // The printout on printer as it is set up, within its page range when it has one; nothing
+    // for a range wholly past its end.
     static void render(const PrintDocument &document, QPrinter &printer);
     // How many pages the printout takes on printer.
     static int pageCount(const PrintDocument &document, QPrinter &printer);

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "export/ui/remembereddialog.h"
 #include "transients/texttable.h"
 
 #include <QString>
 
-#include <functional>
-
-class QFileDialog;
 class QWidget;
 
 namespace vorneta {
@@ -14,18 +12,18 @@ namespace vorneta {
 // "Zapis tabeli": asks for a file name through the one save dialog that both result tables
 // share, and writes the table there. Failures are thrown as FileError.
 //
-// The dialog, SaveDialog1, is prepared anew for every press from what the exporter remembers:
-// at first use it opens in the user's documents folder (the home folder when there is none)
-// with "Dzielony przecinkami" selected; afterwards it offers the last confirmed full file name
-// and filter, whichever table is being saved. A cancelled dialog changes nothing and writes
-// nothing. A name typed without extension gets the selected filter's one ("csv" or "txt").
-// An existing file is replaced without a question.
+// The dialog, SaveDialog1, is a RememberedSaveDialog: at first use it opens in the user's
+// documents folder (the home folder when there is none) with "Dzielony przecinkami" selected;
+// afterwards it offers the last confirmed full file name and filter, whichever table is being
+// saved. A cancelled dialog changes nothing and writes nothing. A name typed without extension
+// gets the selected filter's one ("csv" or "txt"). An existing file is replaced without a
+// question; the filter list shows the entries' names alone.
 class TableExporter
 {
 public:
     // Shows the prepared dialog modally; true when the user confirmed a file name. Tests put
     // in a runner that fills in and accepts the dialog instead of showing it.
-    using DialogRunner = std::function<bool(QFileDialog &dialog)>;
+    using DialogRunner = RememberedSaveDialog::Runner;
 
     TableExporter();
     explicit TableExporter(DialogRunner runner);
@@ -33,18 +31,14 @@ public:
     void save(const TextTable &table, QWidget *parent);
 
     // What the dialog offers at its next use; empty before the first confirmed name.
-    const QString &lastFileName() const { return fileName_; }
-    const QString &lastFilter() const { return filter_; }
+    const QString &lastFileName() const { return dialog_.lastFileName(); }
+    const QString &lastFilter() const { return dialog_.lastFilter(); }
 
     static QString csvFilter();
     static QString txtFilter();
 
 private:
-    void prepare(QFileDialog &dialog) const;
-
-    DialogRunner runner_;
-    QString fileName_;
-    QString filter_;
+    RememberedSaveDialog dialog_;
 };
 
 }  // namespace vorneta

@@ -94,7 +94,8 @@ protected:
 
 TEST_F(Accessibility, EveryControlHasItsNameAndDescription)
 {
-    // Sliders: named by their captions as shown, their value texts their readings with units.
+    // Sliders: named by their captions as shown (in correct Polish where a caption has a typo),
+    // their value texts their readings with units.
     // Edit boxes: named by their captions, described by their units. Readouts: the meter and its
     // reading. The description is matched in part where it is a sentence.
     struct Case
@@ -115,7 +116,7 @@ TEST_F(Accessibility, EveryControlHasItsNameAndDescription)
         {1, "Image1", "Schemat obwodu", "Woltomierz dołączony do końców rezystora mierzy napięcie U."},
         {2, "", "I prawo Kirchhoffa", ""},
         {2, "TrackBar3", "Regulacja prądu J1", "0 A", "Label15"},
-        {2, "TrackBar4", "Regilacja prądu J2", "0 A", "Label17"},
+        {2, "TrackBar4", "Regulacja prądu J2", "0 A", "Label17"},
         {2, "TrackBar5", "Regulacja rezystancji R1", "1 Ω", "Label19"},
         {2, "TrackBar6", "Regulacja rezystancji R2", "1 Ω", "Label20"},
         {2, "TrackBar7", "Regulacja rezystancji R3", "1 Ω", "Label21"},

@@ -1,9 +1,13 @@
-// The focus mark: the focused slider, button, edit box, table cell and tab show a solid frame
-// 2 pixels wide at 100 % and as much wider as the zoom, contrasting at least 3:1 with what lies
-// on either side of it; it is the only thing the program's style adds to the platform's look.
+// The focus mark: the focused slider, button, edit box, table cell, tab and plot show a solid
+// frame 2 pixels wide at 100 % and as much wider as the zoom, contrasting at least 3:1 with what
+// lies on either side of it; it is the only thing the program's style adds to the platform's
+// look (the plot, which the style does not draw, draws the same mark itself).
 #include "common/ui/programstyle.h"
 #include "common/ui/zoom.h"
 #include "tests/ui/shellsupport.h"
+#include "transients/surface.h"
+#include "transients/ui/plotcursor.h"
+#include "transients/ui/surfaceview.h"
 
 #include <QApplication>
 #include <QImage>
@@ -41,6 +45,7 @@ struct Kind
 {
     const char *name;
     std::function<QWidget *(QWidget *window, qreal zoom)> make;
+    bool drawnByStyle = true;
 };
 
 const Kind kKinds[] = {
@@ -85,6 +90,17 @@ const Kind kKinds[] = {
          t->adjustSize();
          return t;
      }},
+    {"plot",
+     [](QWidget *window, qreal zoom) {
+         static const Surface white(233, 150);  // as a plot's empty surface is
+         auto *v = new SurfaceView(window, "Plot", zoomed(QRect(8, 8, 233, 150), zoom));
+         v->setSurface(&white);
+         v->setZoom(zoom);
+         v->setFocusPolicy(Qt::StrongFocus);
+         new PlotCursor(v);  // which draws the mark over it
+         return v;
+     },
+     false},
 };
 
 // A window with one control, at a zoom, shown and active; `style` for all of it when given.
@@ -184,6 +200,8 @@ TEST(FocusMark, TheOnlyAdditionToThePlatformsLook)
     ASSERT_NE(qobject_cast<ProgramStyle *>(QApplication::style()), nullptr);
     const QColor mark = QApplication::palette().color(QPalette::WindowText);
     for (const Kind &kind : kKinds) {
+        if (!kind.drawnByStyle)
+            continue;
         SCOPED_TRACE(kind.name);
         // One window at a time: only the active one has the focus.
         const auto pictures = [&](QStyle *style) {

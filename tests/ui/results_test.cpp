@@ -5,6 +5,7 @@
 #include "common/numbertext.h"
 #include "common/ui/controls.h"
 #include "common/ui/decimalseparator.h"
+#include "common/ui/zoom.h"
 #include "export/ui/pictureexporter.h"
 #include "export/ui/resultprinter.h"
 #include "transients/surface.h"
@@ -192,7 +193,7 @@ protected:
 
     PlotPicture pictureOf(TransientTab &tab, int scale = 1)
     {
-        return {QStringLiteral("Wykres"), tab.plotImage(scale), tab.plotSize(),
+        return {QStringLiteral("Wykres"), [&tab, scale] { return tab.plotImage(scale); }, tab.plotSize(),
                 [&tab](QPainter &painter) { tab.drawPlot(painter); }};
     }
 
@@ -454,12 +455,12 @@ TEST_F(Results, PngIsThePlotsPixelsAtOneOrTwoTimes)
     const QImage plain = capacitor.grab(QRect(8, 8, 600, 400)).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(screen, plain);
 
-    const QImage once = QImage::fromData(PictureExporter::pngBytes(pictureOf(capacitor).pixels), "PNG");
+    const QImage once = QImage::fromData(PictureExporter::pngBytes(pictureOf(capacitor).pixels()), "PNG");
     ASSERT_EQ(once.size(), QSize(600, 400));
     EXPECT_EQ(once.convertToFormat(QImage::Format_RGB32), plain);
     EXPECT_EQ(once.dotsPerMeterX(), 3780);  // 96 per inch
 
-    const QImage twice = QImage::fromData(PictureExporter::pngBytes(pictureOf(capacitor, 2).pixels), "PNG");
+    const QImage twice = QImage::fromData(PictureExporter::pngBytes(pictureOf(capacitor, 2).pixels()), "PNG");
     ASSERT_EQ(twice.size(), QSize(1200, 800));
     EXPECT_EQ(twice.dotsPerMeterX(), 7559);
     // Each surface pixel as a 2 x 2 block: the voltage at sample 42, the axis, white paper.
@@ -535,6 +536,22 @@ TEST_F(Results, SvgDrawsTheCurvesAsVectorsFromTheSamples)
               (QList<std::pair<QString, int>>{{"#0000ff", 422}, {"#ff0000", 422}, {"#008000", 422}}));
     for (const char *label : {"U [V]", "I [A]", "Q [C]", "t [s]", "0", "10", "6,667", "0,0005"})
         EXPECT_TRUE(capacitorSvg.texts.contains(sep(label))) << label;
+
+    // The tab shown at 200 % draws the same: its labels at their 100-% sizes.
+    const auto fontSizes = [](const QByteArray &svg) {
+        static const QRegularExpression size(QStringLiteral("font-size=\"([^\"]*)\""));
+        QStringList sizes;
+        for (auto m = size.globalMatch(QString::fromUtf8(svg)); m.hasNext();)
+            sizes << m.next().captured(1);
+        return sizes.join(QLatin1Char(' '));
+    };
+    ContentZoom zoom(&capacitor, {&capacitor});
+    zoom.setZoom(2.0);
+    const QByteArray zoomed = PictureExporter::svgBytes(pictureOf(capacitor));
+    EXPECT_EQ(readSvg(zoomed).texts, capacitorSvg.texts);
+    EXPECT_FALSE(fontSizes(bytes).isEmpty());
+    EXPECT_EQ(fontSizes(zoomed), fontSizes(bytes));
+    zoom.setZoom(1.0);
 
     pressRc();
     const SvgContents rcSvg = readSvg(PictureExporter::svgBytes(pictureOf(rc)));
@@ -635,6 +652,35 @@ TEST_F(Results, PictureDialogAndTheFormatsItWrites)
     // A cancelled dialog writes nothing.
     next = [](QFileDialog &) { return false; };
     exporter.save(pictureOf(rc), &rc);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"rysunek.svg", "wykres.png"}));
+}
+
+TEST_F(Results, PictureIsMadeAfterTheDialogAndOnlyForAPng)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    pressCapacitor();
+    int made = 0;
+    PlotPicture picture = pictureOf(capacitor);
+    picture.pixels = [&, pixels = picture.pixels] {
+        ++made;
+        return pixels();
+    };
+    std::function<bool(QFileDialog &)> answer;
+    PictureExporter exporter([&](QFileDialog &dialog) {
+        EXPECT_EQ(made, 0) << "made before the dialog";
+        return answer(dialog);
+    });
+
+    answer = [](QFileDialog &) { return false; };
+    exporter.save(picture, &capacitor);
+    EXPECT_EQ(made, 0) << "made for a cancelled dialog";
+    answer = [&](QFileDialog &dialog) { return typeAndSave(dialog, folder.path(), "rysunek", 1); };
+    exporter.save(picture, &capacitor);
+    EXPECT_EQ(made, 0) << "made for an SVG drawing";
+    answer = [&](QFileDialog &dialog) { return typeAndSave(dialog, folder.path(), "wykres.png"); };
+    exporter.save(picture, &capacitor);
+    EXPECT_EQ(made, 1);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"rysunek.svg", "wykres.png"}));
 }
 
@@ -805,4 +851,32 @@ TEST_F(Results, PrintoutToPdfShowsTheInputsReadoutsPlotAndRows)
         EXPECT_EQ(failure.message(), "Drukowanie nie powiodło się");
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"strona1.pdf", "wydruk.pdf"}));
+
+    // In the dialog the user picks a small paper, then the printout's last page on it.
+    int last = 0;
+    ResultPrinter small([&](QPrintDialog &dialog) {
+        QPrinter &chosen = *dialog.printer();
+        chosen.setOutputFormat(QPrinter::PdfFormat);
+        chosen.setOutputFileName(folder.filePath("ostatnia.pdf"));
+        chosen.setPageSize(QPageSize(QPageSize::A6));
+        last = ResultPrinter::pageCount(document, chosen);
+        EXPECT_GE(dialog.maxPage(), last) << "the dialog does not reach the last page";
+        chosen.setPrintRange(QPrinter::PageRange);
+        chosen.setFromTo(last, last);
+        return true;
+    });
+    small.print(document, &capacitor);
+    EXPECT_GT(last, pages);
+    EXPECT_EQ(pdfPages(folder.filePath("ostatnia.pdf")), 1);
+    EXPECT_TRUE(pdfText(folder.filePath("ostatnia.pdf")).contains(cellOf(table, 0, 419)));
+
+    // A range wholly past the printout's end prints nothing.
+    QPrinter beyond(QPrinter::HighResolution);
+    beyond.setOutputFormat(QPrinter::PdfFormat);
+    beyond.setPageSize(QPageSize(QPageSize::A6));
+    beyond.setOutputFileName(folder.filePath("dalej.pdf"));
+    beyond.setPrintRange(QPrinter::PageRange);
+    beyond.setFromTo(last + 1, last + 2);
+    ResultPrinter::render(document, beyond);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("dalej.pdf")));
 }

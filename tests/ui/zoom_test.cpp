@@ -270,6 +270,30 @@ TEST_F(ZoomedWindow, TheErrorBoxFollowsTheZoom)
     EXPECT_GT(seen.pixelSize(), QApplication::font().pixelSize());
 }
 
+TEST_F(ZoomedWindow, TheSaveDialogsFollowTheZoom)
+{
+    form1.zoom().setPercent(200);
+    TransientTab *tab = form1.TabSheet5;
+    QStringList names;
+    for (const auto &request : {&TransientTab::tableSaveRequested, &TransientTab::plotSaveRequested}) {
+        QString name;
+        QFont seen;
+        qreal marks = 0;
+        test::whenModal([&](QWidget *dialog) {
+            name = dialog->objectName();
+            seen = dialog->font();
+            marks = styleZoomOf(dialog);
+            dialog->close();
+        });
+        (tab->*request)();
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(seen.pixelSize(), zoomedFont(QApplication::font(), 2.0).pixelSize());
+        EXPECT_EQ(marks, 2.0);
+        names << name;
+    }
+    EXPECT_EQ(names, (QStringList{"SaveDialog1", "SaveDialog2"}));
+}
+
 // On a screen that draws a pixel with more (or a fraction more) than one device pixel, run with
 // QT_SCALE_FACTOR set (ctest runs these at 1.5 and 2): text, pictures and plots are drawn for
 // the device pixels, not a 100-% drawing spread out.

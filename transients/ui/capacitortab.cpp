@@ -33,11 +33,6 @@ QString joined(std::initializer_list<const QLabel *> readouts)
     return texts.join(QStringLiteral("; "));
 }
 
-QString reading(const std::string &text)
-{
-    return QString::fromStdString(text).trimmed();
-}
-
 }  // namespace
 
 CapacitorTab::CapacitorTab(QWidget *parent) : TransientTab("TabSheet5", kCapacitorKind, parent)
@@ -120,22 +115,14 @@ void CapacitorTab::setUpSpeech()
         QStringLiteral("Oblicza ładowanie dla wpisanych wartości, rysuje wykres i wypełnia tabelę."));
     Button2->setAccessibleDescription(QStringLiteral("Zapisuje tabelę wyników do pliku."));
 
-    const struct
-    {
-        QLineEdit *edit;
-        QLabel *caption;
-        QString name, description;
-    } edits[] = {
-        {Czas, Label90, QString(), QStringLiteral("Jednostka: sekunda (s).")},
-        {Napiecie, Label91, QString(), QStringLiteral("Napięcie baterii; jednostka: wolt (V).")},
-        {Rezystancja, Label92, QStringLiteral("Rezystancja R [Ω]"), QStringLiteral("Jednostka: om (Ω).")},
-        {pojemnosc, Label94, QString(), QStringLiteral("Jednostka: farad (F).")},
-    };
-    for (const auto &e : edits) {
-        labelWith(e.edit, e.caption, e.name);
-        e.edit->setAccessibleDescription(e.description + QStringLiteral(" Enter rysuje wykres."));
-        connectGuarded(e.edit, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
-    }
+    speakEdits(
+        {
+            {Czas, Label90, QString(), QStringLiteral("Jednostka: sekunda (s).")},
+            {Napiecie, Label91, QString(), QStringLiteral("Napięcie baterii; jednostka: wolt (V).")},
+            {Rezystancja, Label92, QStringLiteral("Rezystancja R [Ω]"), QStringLiteral("Jednostka: om (Ω).")},
+            {pojemnosc, Label94, QString(), QStringLiteral("Jednostka: farad (F).")},
+        },
+        [this] { Button1Click(); });
 
     const QString volt = QStringLiteral("V"), ampere = QStringLiteral("A"), second = QStringLiteral("s");
     const struct

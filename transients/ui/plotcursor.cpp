@@ -1,6 +1,7 @@
 #include "transients/ui/plotcursor.h"
 
 #include "common/ui/controls.h"
+#include "common/ui/programstyle.h"
 #include "transients/surface.h"
 #include "transients/ui/surfaceview.h"
 
@@ -37,11 +38,12 @@ PlotCursor::PlotCursor(SurfaceView *view) : QWidget(view->parentWidget()), view_
 
 void PlotCursor::setSamples(int count, Pixel firstColumn, Readings readings)
 {
+    const QRegion before = QRegion(lineArea()) | boxArea();
     count_ = std::max(count, 0);
     firstColumn_ = firstColumn;
     readings_ = std::move(readings);
     sample_ = std::min(sample_, count_);
-    update();
+    update(before | lineArea() | boxArea());  // the box's texts are new
 }
 
 QList<PlotCursor::Reading> PlotCursor::readings() const
@@ -51,11 +53,32 @@ QList<PlotCursor::Reading> PlotCursor::readings() const
 
 void PlotCursor::showSample(int sample)
 {
-    const int shown = count_ > 0 && sample > 0 ? std::min(sample, count_) : 0;
-    if (shown != sample_) {
-        sample_ = shown;
-        update();
-    }
+    moveTo(count_ > 0 && sample > 0 ? std::min(sample, count_) : 0, boxTop_);
+}
+
+QRect PlotCursor::lineArea() const
+{
+    return sample_ == 0 ? QRect() : lineRect().toAlignedRect();
+}
+
+QRect PlotCursor::boxArea() const
+{
+    return sample_ == 0 ? QRect() : boxRect(readings());
+}
+
+void PlotCursor::moveTo(int sample, int boxTop)
+{
+    if (sample == sample_ && boxTop == boxTop_)
+        return;
+    const QRect line = lineArea(), box = boxArea();
+    const bool newSample = sample != sample_;
+    sample_ = sample;
+    boxTop_ = boxTop;
+    const QRect newBox = boxArea();
+    if (newSample)
+        update(QRegion(line) | box | lineArea() | newBox);
+    else if (newBox != box)
+        update(QRegion(box) | newBox);
 }
 
 void PlotCursor::hideCursor()
@@ -140,9 +163,8 @@ bool PlotCursor::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
         if (count_ > 0) {
             const QPointF at = static_cast<QMouseEvent *>(event)->position();
-            boxTop_ = int(at.y()) - 2 * fontMetrics().height();  // four lines about the pointer
-            showSample(nearestSample(at));
-            update();
+            // The box's four lines about the pointer.
+            moveTo(nearestSample(at), int(at.y()) - 2 * fontMetrics().height());
         }
         break;
     case QEvent::Leave:
@@ -177,11 +199,8 @@ void PlotCursor::paintEvent(QPaintEvent *)
     if (suppressed_)
         return;
     QPainter painter(this);
-    if (view_->hasFocus()) {
-        QPen dots(Qt::black, 1, Qt::DotLine);
-        painter.setPen(dots);
-        painter.drawRect(QRect(view_->pos() - pos(), view_->size()).adjusted(0, 0, -1, -1));
-    }
+    if (view_->hasFocus())
+        drawFocusMark(&painter, QRect(view_->pos() - pos(), view_->size()), view_);
     if (sample_ == 0)
         return;
 

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -20,8 +21,11 @@ class SurfaceView;
 //
 // Moving the mouse over the plot puts it on the nearest sample, and leaving the plot hides it.
 // With the keyboard focus on the plot, Left and Right step from sample to sample, Home and End
-// jump to the ends and Escape hides it; while the plot has the focus a dotted frame marks it.
-// It shows nothing while there are no samples.
+// jump to the ends and Escape hides it; while the plot has the focus the program's focus mark
+// (drawFocusMark) frames it, as it does every other control.
+// It shows nothing while there are no samples. A move repaints only where the line and the box
+// were and are: nothing while the pointer stays in one sample's column at one height, the box
+// alone while it follows the pointer up and down that column.
 class PlotCursor : public QWidget
 {
 public:
@@ -64,6 +68,12 @@ private:
     // The line's and the box's places in the cursor widget's coordinates.
     QRectF lineRect() const;
     QRect boxRect(const QList<Reading> &lines) const;
+    // What the line and the box cover now; nothing while it is hidden.
+    QRect lineArea() const;
+    QRect boxArea() const;
+    // Puts it on a sample (0: hidden) with the box's top at boxTop (-1: the middle), and
+    // repaints where that changed what it shows.
+    void moveTo(int sample, int boxTop);
     int nearestSample(QPointF viewPoint) const;
     bool stepKey(int key);
 

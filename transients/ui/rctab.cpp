@@ -24,11 +24,6 @@ namespace {
 const TransientTab::Kind kRcKind = {makeRcSurface, drawRcFrame, makeRcTable, writeRcHeadings, kRcFrameLines, {},
                                     {{{"Uz", "V"}, {"Uc", "V"}, {"Ur", "V"}}}};
 
-QString reading(const std::string &text)
-{
-    return QString::fromStdString(text).trimmed();
-}
-
 }  // namespace
 
 RcTab::RcTab(QWidget *parent) : TransientTab("TabSheet6", kRcKind, parent)
@@ -109,28 +104,20 @@ void RcTab::setUpSpeech()
     Button4->setAccessibleDescription(QStringLiteral("Zapisuje tabelę wyników do pliku."));
 
     const QString volt = QStringLiteral("jednostka: wolt (V).");
-    const struct
-    {
-        QLineEdit *edit;
-        QLabel *caption;
-        QString name, description;
-    } edits[] = {
-        {CzasRC, Label112, QString(), QStringLiteral("Jednostka: sekunda (s).")},
-        {RezystancjaRC, Label113, QStringLiteral("Rezystancja R [Ω]"), QStringLiteral("Jednostka: om (Ω).")},
-        {PojemnoscRC, Label115, QString(), QStringLiteral("Jednostka: farad (F).")},
-        {Nap_PoczRC, Label116, QString(), QStringLiteral("Napięcie początkowe na kondensatorze C; ") + volt},
-        {Sklad_StalaRC, Label117, QString(), QStringLiteral("Składowa stała napięcia źródła; ") + volt},
-        {Sklad_ZmiennaRC, Label118, QString(),
-         QStringLiteral("Wartość skuteczna składowej zmiennej napięcia źródła; ") + volt},
-        {OkresRC, Label119, QString(),
-         QStringLiteral("Częstotliwość składowej zmiennej; jednostka: herc (Hz).")},
-        {KatRC, Label120, QString(), QStringLiteral("Faza początkowa składowej zmiennej; jednostka: stopień (°).")},
-    };
-    for (const auto &e : edits) {
-        labelWith(e.edit, e.caption, e.name);
-        e.edit->setAccessibleDescription(e.description + QStringLiteral(" Enter rysuje wykres."));
-        connectGuarded(e.edit, &QLineEdit::returnPressed, this, [this] { Button3Click(); });
-    }
+    speakEdits(
+        {
+            {CzasRC, Label112, QString(), QStringLiteral("Jednostka: sekunda (s).")},
+            {RezystancjaRC, Label113, QStringLiteral("Rezystancja R [Ω]"), QStringLiteral("Jednostka: om (Ω).")},
+            {PojemnoscRC, Label115, QString(), QStringLiteral("Jednostka: farad (F).")},
+            {Nap_PoczRC, Label116, QString(), QStringLiteral("Napięcie początkowe na kondensatorze C; ") + volt},
+            {Sklad_StalaRC, Label117, QString(), QStringLiteral("Składowa stała napięcia źródła; ") + volt},
+            {Sklad_ZmiennaRC, Label118, QString(),
+             QStringLiteral("Wartość skuteczna składowej zmiennej napięcia źródła; ") + volt},
+            {OkresRC, Label119, QString(), QStringLiteral("Częstotliwość składowej zmiennej; jednostka: herc (Hz).")},
+            {KatRC, Label120, QString(),
+             QStringLiteral("Faza początkowa składowej zmiennej; jednostka: stopień (°).")},
+        },
+        [this] { Button3Click(); });
 
     Label122->speakAs(QStringLiteral("Napięcie, podziałka górna"), QStringLiteral("V"));
     Label123->speakAs(QStringLiteral("Napięcie, podziałka dolna"), QStringLiteral("V"));

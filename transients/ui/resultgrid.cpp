@@ -1,5 +1,6 @@
 #include "transients/ui/resultgrid.h"
 
+#include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
 #include "transients/texttable.h"
 #include "transients/ui/tableclipboard.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr int kColumnWidth = 46;
 constexpr int kRowHeight = 24;
 
-QString text(const std::string &s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 }  // namespace
 
 TextTableModel::TextTableModel(const TextTable &table, QObject *parent) : QAbstractTableModel(parent), table_(table)
@@ -48,7 +47,7 @@ QVariant TextTableModel::data(const QModelIndex &index, int role) const
     if (!index.isValid())
         return {};
     if (role == Qt::DisplayRole)
-        return text(table_.cell(index.column(), index.row() + 1));
+        return qtText(table_.cell(index.column(), index.row() + 1));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     return {};
@@ -59,7 +58,7 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal || section < 0 || section >= table_.columnCount())
         return {};
     if (role == Qt::DisplayRole)
-        return text(table_.cell(section, 0));
+        return qtText(table_.cell(section, 0));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
     return {};

@@ -1,20 +1,11 @@
 #include "transients/ui/tableclipboard.h"
 
+#include "common/ui/controls.h"
 #include "transients/texttable.h"
 
 #include <QMimeData>
 
 namespace vorneta {
-
-namespace {
-
-QString cellText(const TextTable &table, int column, int row)
-{
-    const std::string &s = table.cell(column, row);
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
 
 QString tableBlockText(const TextTable &table, const TableBlock &block)
 {
@@ -23,7 +14,7 @@ QString tableBlockText(const TextTable &table, const TableBlock &block)
         for (int column = block.firstColumn; column <= block.lastColumn; ++column) {
             if (column > block.firstColumn)
                 text += QLatin1Char('\t');
-            text += cellText(table, column, row);
+            text += qtText(table.cell(column, row));
         }
         text += QLatin1Char('\n');
     }
@@ -38,7 +29,7 @@ QString tableBlockHtml(const TextTable &table, const TableBlock &block)
         const QLatin1String cell = row == 0 ? QLatin1String("th") : QLatin1String("td");
         html += QLatin1String("<tr>");
         for (int column = block.firstColumn; column <= block.lastColumn; ++column)
-            html += QLatin1Char('<') + cell + QLatin1Char('>') + cellText(table, column, row).toHtmlEscaped()
+            html += QLatin1Char('<') + cell + QLatin1Char('>') + qtText(table.cell(column, row)).toHtmlEscaped()
                     + QLatin1String("</") + cell + QLatin1Char('>');
         html += QLatin1String("</tr>\n");
     }

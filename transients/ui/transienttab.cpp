@@ -1,6 +1,8 @@
 #include "transients/ui/transienttab.h"
 
 #include "common/numbertext.h"
+#include "common/ui/accessibility.h"
+#include "common/ui/controls.h"
 #include "common/ui/decimalseparator.h"
 #include "common/ui/errorbox.h"
 #include "transients/ui/plotcursor.h"
@@ -12,6 +14,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPen>
@@ -22,8 +25,6 @@
 namespace vorneta {
 
 namespace {
-
-QString text(const std::string &s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QColor colourOf(Colour colour) { return QColor(QRgb(colour)); }
 
@@ -79,10 +80,25 @@ ResultGrid *TransientTab::makeGrid(const char *name, const QRect &geometry)
 
 void TransientTab::setPlotLabels(std::initializer_list<QLabel *> labels)
 {
-    plotLabels_ = labels;
-    for (QLabel *label : labels)
+    for (QLabel *label : labels) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        plotLabels_.append({label, label->font()});
+    }
     cursor_->raise();
+}
+
+void TransientTab::speakEdits(std::initializer_list<SpokenEdit> edits, const std::function<void()> &pressPlot)
+{
+    for (const SpokenEdit &e : edits) {
+        labelWith(e.edit, e.caption, e.name);
+        e.edit->setAccessibleDescription(e.description + QStringLiteral(" Enter rysuje wykres."));
+        connectGuarded(e.edit, &QLineEdit::returnPressed, this, pressPlot);
+    }
+}
+
+QString TransientTab::reading(const std::string &text)
+{
+    return qtText(text).trimmed();
 }
 
 void TransientTab::makeSurface()
@@ -128,7 +144,7 @@ void TransientTab::writeHeadings()
 
 QString TransientTab::sampleText(int column, int sample) const
 {
-    return text(sample < table_.rowCount() ? table_.cell(column, sample)
+    return qtText(sample < table_.rowCount() ? table_.cell(column, sample)
                                            : trace_->held[static_cast<std::size_t>(column)]);
 }
 
@@ -143,7 +159,7 @@ QList<PlotCursor::Reading> TransientTab::readingsAt(int sample) const
         const QString value =
             curve.column >= 0
                 ? sampleText(curve.column, sample)
-                : text(formatGeneral(curve.values[static_cast<std::size_t>(sample)], 4, 0, decimalSeparator()));
+                : qtText(formatGeneral(curve.values[static_cast<std::size_t>(sample)], 4, 0, decimalSeparator()));
         lines.append({QStringLiteral("%1 = %2 %3").arg(QString::fromUtf8(name.symbol), value, QString::fromUtf8(name.unit)),
                       colourOf(curve.colour)});
     }
@@ -229,10 +245,10 @@ void TransientTab::drawPlot(QPainter &painter) const
     drawLines(painter, kind_.frameOver);
 
     // The labels over the plot, where they stand on screen, on their own backgrounds, in the
-    // painter's font family at their own size.
+    // painter's font family at their own size at 100 %, whatever the zoom they are shown at.
     const QTransform toSurface = plot_->surfaceToWidget().inverted();
     const QFont family = painter.font();
-    for (const QLabel *label : plotLabels_) {
+    for (const auto &[label, font100] : plotLabels_) {
         if (label->text().isEmpty() || !label->isVisibleTo(this))
             continue;
         const QRectF place = toSurface.mapRect(QRectF(label->geometry().translated(-plot_->pos())));
@@ -240,8 +256,8 @@ void TransientTab::drawPlot(QPainter &painter) const
             painter.fillRect(place, label->palette().color(QPalette::Window));
         // Unhinted, so that a drawing scaled up for print keeps the glyphs' proportions.
         QFont font = family;
-        font.setPixelSize(label->font().pixelSize());
-        font.setBold(label->font().bold());
+        font.setPixelSize(font100.pixelSize());
+        font.setBold(font100.bold());
         font.setHintingPreference(QFont::PreferNoHinting);
         painter.setFont(font);
         painter.setPen(label->palette().color(QPalette::WindowText));

@@ -6,6 +6,7 @@
 #include "transients/texttable.h"
 #include "transients/ui/plotcursor.h"
 
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -21,6 +22,7 @@
 #include <utility>
 
 class QLabel;
+class QLineEdit;
 class QPainter;
 
 namespace vorneta {
@@ -109,8 +111,8 @@ protected:
     SurfaceView *makePlot(const char *name, const QRect &geometry);
     ResultGrid *makeGrid(const char *name, const QRect &geometry);
 
-    // The labels that stand over the plot, made after it: they are part of its pictures, and
-    // the mouse goes through them to the plot. The cursor is put over them.
+    // The labels that stand over the plot, made after it at 100 %: they are part of its
+    // pictures, and the mouse goes through them to the plot. The cursor is put over them.
     void setPlotLabels(std::initializer_list<QLabel *> labels);
 
     // A press of "Wykres": runs the press on the plot's surface, the table and the plot's
@@ -121,6 +123,21 @@ protected:
 
     // "Zapis tabeli".
     void requestSave() { emit tableSaveRequested(); }
+
+    // The edit boxes as a screen reader hears them: each named by its caption, or by `name`
+    // where the caption is drawn in pieces, and described by `description` and that Enter draws
+    // the plot. Enter in any of them runs `pressPlot` (the tab's "Wykres") through the guard.
+    struct SpokenEdit
+    {
+        QLineEdit *edit;
+        QLabel *caption;
+        QString name, description;
+    };
+    void speakEdits(std::initializer_list<SpokenEdit> edits, const std::function<void()> &pressPlot);
+
+    // A reading the press wrote (a readout or a table cell) without the spaces around it, as the
+    // plot's description says it.
+    static QString reading(const std::string &text);
 
     // Shows the readouts the last press wrote.
     virtual void showReadouts() = 0;
@@ -147,7 +164,13 @@ private:
     SurfaceView *plot_ = nullptr;
     ResultGrid *grid_ = nullptr;
     PlotCursor *cursor_ = nullptr;
-    QList<QLabel *> plotLabels_;
+    // Each label over the plot with its font at 100 %, which its drawing keeps at every zoom.
+    struct PlotLabel
+    {
+        QLabel *label;
+        QFont font;
+    };
+    QList<PlotLabel> plotLabels_;
 };
 
 }  // namespace vorneta

@@ -1,0 +1,92 @@
+#include "export/ui/remembereddialog.h"
+
+#include "common/ui/zoom.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace vorneta {
+
+namespace {
+
+QString initialFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::homePath();
+}
+
+}  // namespace
+
+RememberedSaveDialog::RememberedSaveDialog(const char *objectName, std::vector<Format> formats,
+                                           QFileDialog::Options options, Runner runner)
+    : objectName_(QString::fromLatin1(objectName)), formats_(std::move(formats)), options_(options),
+      runner_(std::move(runner))
+{
+}
+
+RememberedSaveDialog::Runner RememberedSaveDialog::modal()
+{
+    return [](QFileDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
+}
+
+const RememberedSaveDialog::Format &RememberedSaveDialog::formatOf(const QString &selected) const
+{
+    for (const Format &format : formats_) {
+        const QString &filter = format.filter;
+        if (selected == filter || selected == filter.left(filter.indexOf(QLatin1String(" ("))))
+            return format;
+    }
+    return formats_.front();
+}
+
+void RememberedSaveDialog::prepare(QFileDialog &dialog) const
+{
+    dialog.setObjectName(objectName_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (options_ != QFileDialog::Options())
+        dialog.setOptions(options_);
+    QStringList filters;
+    for (const Format &format : formats_)
+        filters << format.filter;
+    dialog.setNameFilters(filters);
+    dialog.setSizeGripEnabled(true);
+
+    const QString filter = filter_.isEmpty() ? formats_.front().filter : filter_;
+    dialog.selectNameFilter(filter);
+    dialog.setDefaultSuffix(formatOf(filter).suffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+        [this, &dialog](const QString &selected) { dialog.setDefaultSuffix(formatOf(selected).suffix); });
+
+    const QFileInfo last(fileName_);
+    if (fileName_.isEmpty()) {
+        dialog.setDirectory(initialFolder());
+    } else if (last.dir().exists()) {
+        dialog.selectFile(fileName_);
+    } else {
+        // The last name's folder is gone (or never was): its name alone, in the first folder.
+        dialog.setDirectory(initialFolder());
+        dialog.selectFile(last.fileName());
+    }
+}
+
+QString RememberedSaveDialog::ask(QWidget *parent)
+{
+    QFileDialog dialog(parent);
+    prepare(dialog);
+    followProgramZoom(&dialog);
+    if (!runner_(dialog))
+        return QString();
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return QString();
+    fileName_ = chosen.first();
+    filter_ = formatOf(dialog.selectedNameFilter()).filter;
+    return fileName_;
+}
+
+}  // namespace vorneta
