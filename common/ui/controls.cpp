@@ -108,21 +108,33 @@ struct ReadoutLabel::Measures
 
     const QFont &font() const { return font_; }
 
-    // -1 when only a layout can tell.
+    // -1 when only a layout can tell: an empty text, a character that is not a simple one, a
+    // pair that the font does not simply add up, or an advance that is not a whole pixel (where
+    // a layout might round it otherwise).
     int width(const QString &text)
     {
-        qreal sum = 0;
+        int sum = 0;
         char16_t previous = 0;
         for (const QChar ch : text) {
             const char16_t c = ch.unicode();
             if (ch.isSurrogate() || ch.category() == QChar::Mark_NonSpacing || c == u'\t' || c == u'&')
                 return -1;
-            sum += advance(c);
-            if (previous && !pairAdds(previous, c))
+            const qreal a = advance(c);
+            if (a != qFloor(a) || (previous && !pairAdds(previous, c)))
                 return -1;
+            sum += int(a);
             previous = c;
         }
-        return text.isEmpty() ? 0 : qCeil(sum);
+        return text.isEmpty() ? -1 : sum;
+    }
+
+    // The height a one-line text gets.
+    int height()
+    {
+        if (height_ < 0)
+            height_ = QFontMetrics(font_).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop,
+                                                       QStringLiteral("0")).height();
+        return height_;
     }
 
 private:
@@ -148,6 +160,7 @@ private:
 
     QFont font_;
     QFontMetricsF metrics;
+    int height_ = -1;
     QHash<char16_t, qreal> advances;
     QHash<quint32, bool> pairs;  // whether the pair is as wide as its two characters
 };
@@ -173,12 +186,16 @@ void ReadoutLabel::showReading(const std::string &text)
     if (reading == this->text())
         return;  // the same reading again, as on the release after a drag
     setText(reading);
-    // Sized again only when its width changes, and then without a layout where the font allows.
+    // Sized again only when its size changes, and then without a layout where the font allows.
     const int width = measures().width(reading);
-    if (width < 0)
+    if (width < 0) {
         fitToText(this);
-    else if (width + contentsMargins().left() + contentsMargins().right() != this->width())
-        resize(width + contentsMargins().left() + contentsMargins().right(), height());
+    } else {
+        const QMargins margins = contentsMargins();
+        const QSize size(width + margins.left() + margins.right(), measures().height() + margins.top() + margins.bottom());
+        if (size != this->size())
+            resize(size);
+    }
     updateSpoken();
 }
 

@@ -257,6 +257,20 @@ TEST_F(ZoomedWindow, KeysWheelFullScreenAndTheRememberedZoom)
     form1.hide();
 }
 
+TEST_F(ZoomedWindow, ReadingsWrittenAtAZoomAreSizedToTheirZoomedText)
+{
+    // The plots' readouts are empty until the first press; written at 200 %, each takes the
+    // size its zoomed text needs, height as well as width.
+    form1.zoom().setPercent(200);
+    pressBoth();
+    for (TransientTab *tab : {static_cast<TransientTab *>(form1.TabSheet5), static_cast<TransientTab *>(form1.TabSheet6)})
+        for (ReadoutLabel *readout : tab->findChildren<ReadoutLabel *>()) {
+            if (readout->text().isEmpty())
+                continue;
+            EXPECT_EQ(readout->size(), readout->sizeHint()) << readout->objectName().toStdString();
+        }
+}
+
 TEST_F(ZoomedWindow, TheErrorBoxFollowsTheZoom)
 {
     form1.zoom().setPercent(200);
