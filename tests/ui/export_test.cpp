@@ -2,6 +2,7 @@
 #include "export/tableencoding.h"
 #include "export/ui/tableexporter.h"
 #include "transients/texttable.h"
+#include "tests/common/realfilesystem.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -228,12 +229,7 @@ TEST_F(Export, FailureIsThrownAndTheNameIsOfferedAgain)
     TableExporter exporter([&](QFileDialog &dialog) { return next(dialog); });
     const auto failureOf = [&](const QString &typed) -> std::string {
         next = [&](QFileDialog &dialog) { return typeAndAccept(dialog, folder_.path(), typed); };
-        try {
-            exporter.save(capacitorTable(), &tab_);
-        } catch (const FileError &error) {
-            return error.message();
-        }
-        return "(no failure)";
+        return test::messageOf([&] { exporter.save(capacitorTable(), &tab_); });
     };
 
     // Typing a folder's name opens that folder, as in any save dialog; nothing is saved.

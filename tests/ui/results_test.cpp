@@ -13,6 +13,7 @@
 #include "transients/ui/rctab.h"
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
+#include "tests/common/realfilesystem.h"
 #include "tests/ui/shellsupport.h"
 
 #include <QAction>
@@ -44,9 +45,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -587,16 +585,6 @@ bool typeAndSave(QFileDialog &dialog, const QString &folder, const QString &name
     return dialog.result() == QDialog::Accepted;
 }
 
-std::string failureOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const FileError &error) {
-        return error.message();
-    }
-    return "(no failure)";
-}
-
 }  // namespace
 
 TEST_F(Results, PictureDialogAndTheFormatsItWrites)
@@ -638,48 +626,6 @@ TEST_F(Results, PictureDialogAndTheFormatsItWrites)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"rysunek.svg", "wykres.png"}));
 }
 
-namespace {
-
-// A folder with a small file system of its own where this process may mount one (the tests'
-// process takes a private mount namespace first, so nothing shows outside it).
-class SmallFileSystem
-{
-public:
-    explicit SmallFileSystem(const QString &point) : point_(QFile::encodeName(point).toStdString())
-    {
-        static const bool privateNamespace =
-            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        QDir().mkpath(point);
-        mounted_ = privateNamespace
-                   && ::mount("tmpfs", point_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") == 0;
-    }
-    ~SmallFileSystem()
-    {
-        if (mounted_)
-            ::umount2(point_.c_str(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-
-    // Fills the rest of it with one file.
-    void fillUp() const
-    {
-        const int fd = ::open((point_ + "/wypelnienie").c_str(), O_WRONLY | O_CREAT, 0644);
-        ASSERT_GE(fd, 0);
-        const std::string block(4096, 'w');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        while (::write(fd, block.data(), 1) > 0) {
-        }
-        ::close(fd);
-    }
-
-private:
-    std::string point_;
-    bool mounted_ = false;
-};
-
-}  // namespace
-
 TEST_F(Results, FailedPictureSaveGivesItsMessageAndKeepsTheEarlierFile)
 {
     QTemporaryDir folder;
@@ -690,7 +636,7 @@ TEST_F(Results, FailedPictureSaveGivesItsMessageAndKeepsTheEarlierFile)
     PictureExporter exporter([&](QFileDialog &dialog) { return typeAndSave(dialog, folder.path(), typed); });
     const auto saving = [&](const QString &name) {
         typed = name;
-        return failureOf([&] { exporter.save(pictureOf(capacitor, 2), &capacitor); });
+        return test::messageOf([&] { exporter.save(pictureOf(capacitor, 2), &capacitor); });
     };
 
     // A missing folder.
@@ -705,7 +651,7 @@ TEST_F(Results, FailedPictureSaveGivesItsMessageAndKeepsTheEarlierFile)
     EXPECT_EQ(contents(readOnly), earlier);
 
     // A full file system.
-    const SmallFileSystem full(folder.filePath("pelny"));
+    const test::SmallFileSystem full(folder.filePath("pelny").toStdString());
     if (!full.mounted())
         GTEST_SKIP() << "this process may not mount a file system of its own";
     const QString onFull = folder.filePath("pelny/wykres.png");
