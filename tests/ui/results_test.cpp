@@ -14,6 +14,7 @@
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
 #include "tests/common/realfilesystem.h"
+#include "tests/ui/dialogsupport.h"
 #include "tests/ui/shellsupport.h"
 
 #include <QAction>
@@ -546,33 +547,10 @@ TEST_F(Results, SvgDrawsTheCurvesAsVectorsFromTheSamples)
 
 namespace {
 
-// Types a name into the dialog, as a user does, optionally after picking a filter entry.
-bool typeName(QFileDialog &dialog, const QString &folder, const QString &name, int filterEntry = -1)
-{
-    if (filterEntry >= 0) {
-        auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-        if (!types)
-            return false;
-        types->setCurrentIndex(filterEntry);
-        emit types->activated(filterEntry);
-        emit types->textActivated(types->currentText());
-    }
-    dialog.setDirectory(folder);
-    auto *nameBox = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    auto *files = dialog.findChild<QAbstractItemView *>(QStringLiteral("listView"));
-    if (!nameBox || !files)
-        return false;
-    // Typing into the box replaces the file the dialog offered (it does where the box has the
-    // focus, which it lacks here).
-    files->clearSelection();
-    nameBox->setText(name);
-    return true;
-}
-
 // ... and presses Save, answering the question about an existing file with Yes.
 bool typeAndSave(QFileDialog &dialog, const QString &folder, const QString &name, int filterEntry = -1)
 {
-    if (!typeName(dialog, folder, name, filterEntry))
+    if (!test::typeName(dialog, folder, name, filterEntry))
         return false;
     if (QFileInfo::exists(dialog.selectedFiles().value(0))) {
         test::whenModal([](QWidget *box) {
