@@ -170,31 +170,9 @@ clipboard image/png >"$shots/clipboard.png"
 menu_entry $((568 + 60)) $((224 + 60)) 2
 wait_until '[ "$(clipboard text/plain | wc -l)" = 420 ]' 10 || fail "no table on the clipboard: $(clipboard text/plain | head -3)"
 
-# The table the press made, from the closed forms: Uz = 10, Uc = 10 (1 - e^(-10 t)),
-# Ur = 10 e^(-10 t), each in fixed format with precision 3 and 6 digits, comma as separator.
+# The table the press made, from the closed forms (lib/rctable.py), as the clipboard's text.
 expected="$shots/expected.txt"
-python3 - "$expected" <<'PY'
-import sys
-from decimal import Decimal, getcontext, ROUND_HALF_UP
-getcontext().prec = 60
-
-def fixed(v):
-    v = Decimal(v)
-    if v == 0:
-        return "0,000000"
-    exponent = v.copy_abs().adjusted() + 1
-    step = Decimal(10) ** max(exponent - 3, -6)
-    text = f"{v.quantize(step, rounding=ROUND_HALF_UP):.6f}"
-    return text.replace(".", ",")
-
-lines = ["t [s]\tUz [V]\tUc [V]\tUr [V]"]
-for k in range(1, 420):
-    t = Decimal(k) / 420
-    decay = (Decimal(-10) * t).exp()
-    lines.append("\t".join([fixed(t), fixed(10), fixed(10 - 10 * decay), fixed(10 * decay)]))
-with open(sys.argv[1], "w", encoding="utf-8") as out:
-    out.write("".join(line + "\n" for line in lines))
-PY
+python3 "$e2e_lib/rctable.py" text "$expected"
 clipboard text/plain >"$shots/clipboard.txt"
 cmp "$expected" "$shots/clipboard.txt" || {
   diff "$expected" "$shots/clipboard.txt" | head -20 >&2

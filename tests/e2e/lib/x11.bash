@@ -13,6 +13,9 @@ run_under_xvfb() {
     bash "$0" "$@"
 }
 
+# This folder, where the tests' helpers lie.
+e2e_lib=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+
 shot() { import -window root "$shots/$1.png"; }
 
 # The colour of one screen pixel of a screenshot, as "r,g,b".
