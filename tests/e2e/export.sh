@@ -13,20 +13,7 @@ source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/lib/x11.bash"
 program=$(readlink -f "$1")
 run_under_xvfb 1024x768x24 "$program"
 
-shots=${VORNETA_E2E_SHOTS:-$(mktemp -d)}
-mkdir -p "$shots"
-home=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$home"
-}
-trap cleanup EXIT
-fail() {
-  echo "export.sh: FAIL: $*" >&2
-  echo "export.sh: screenshots in $shots" >&2
-  exit 1
-}
+e2e_begin export --home
 # Waits up to $1 seconds for a visible window of the program other than the main window.
 wait_dialog() {
   local deadline=$((SECONDS + $1)) id
@@ -56,7 +43,7 @@ expected="$shots/expected.csv"
 python3 "$e2e_lib/rctable.py" csv "$expected"
 
 # A user with a documents folder and Polish numeric settings.
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
+export LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
 unset XDG_DOCUMENTS_DIR
 mkdir -p "$home/Documents"
 

@@ -14,21 +14,7 @@ source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/lib/x11.bash"
 program=$(readlink -f "$1")
 run_under_xvfb 1024x768x24 "$program"
 
-shots=${VORNETA_E2E_SHOTS:-$(mktemp -d)}
-mkdir -p "$shots"
-home=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$home"
-}
-trap cleanup EXIT
-fail() {
-  shot failure 2>/dev/null || true
-  echo "results.sh: FAIL: $*" >&2
-  echo "results.sh: screenshots in $shots" >&2
-  exit 1
-}
+e2e_begin results --home
 # The program's visible windows other than the main window, one id a line.
 others() {
   local id
@@ -86,7 +72,7 @@ menu_entry() {
 clipboard() { xclip -o -selection clipboard -t "$1" 2>/dev/null; }
 
 # A user with a documents folder and Polish numeric settings.
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
+export LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
 unset XDG_DOCUMENTS_DIR
 mkdir -p "$home/Documents"
 
