@@ -3,13 +3,15 @@
 # tests/e2e, which keep their screenshots in $shots.
 
 # Runs the calling script again under a fresh Xvfb whose screen is $1 (as 1024x768x24), with
-# the remaining arguments; in that inner run it returns at once.
+# the remaining arguments; in that inner run it returns at once. The server does not reset when
+# its last client leaves: while it resets it refuses a client now and then, such as a program
+# started again right after the first one ended.
 run_under_xvfb() {
   local screen=$1
   shift
   [ -n "${VORNETA_E2E_INNER:-}" ] && return 0
   # A random first display number: concurrent runs of xvfb-run -a may otherwise race for one.
-  exec env VORNETA_E2E_INNER=1 xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 $screen" \
+  exec env VORNETA_E2E_INNER=1 xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 $screen -noreset" \
     bash "$0" "$@"
 }
 
