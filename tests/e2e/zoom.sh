@@ -13,8 +13,11 @@ run_under_xvfb 1600x1200x24 "$program"
 
 e2e_begin zoom --home
 
-# Openbox with its built-in settings; it puts a window full screen when asked to.
+# Openbox with its built-in settings; it puts a window full screen when asked to. The program
+# starts once Openbox manages the screen.
 openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
+wait_until 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 10 ||
+  fail "the window manager did not start"
 
 start() {
   "$program" &
