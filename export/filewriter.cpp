@@ -217,8 +217,12 @@ std::string readAll(int fd)
 }
 
 // Puts the earlier content back after a failed write in place. Cutting the file first gives
-// back the room the new bytes took, and the earlier bytes fit where they stood, so a full disk
-// does not stop this. Should it fail all the same, there is nothing left to try.
+// back the room the new bytes took past the earlier content's end. On a file system that writes
+// in place (ext4, tmpfs) the earlier bytes then fit in the blocks they stood in, so a full disk
+// does not stop this; one that copies on write (btrfs, ZFS, XFS with shared blocks) needs new
+// blocks for every block written again, and there a full disk can stop the restore part-way,
+// leaving the file with the earlier content only in part. Should it fail, there is nothing
+// left to try: the caller's failure is reported all the same.
 void putBack(int fd, const std::string &earlier)
 {
     (void)::ftruncate(fd, static_cast<off_t>(earlier.size()));

@@ -3,6 +3,7 @@
 #include "export/tableencoding.h"
 #include "export/tablefile.h"
 #include "transients/texttable.h"
+#include "tests/common/realfilesystem.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,13 @@
 #include <grp.h>
 #include <iconv.h>
 #include <pwd.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace vorneta;
+using vorneta::test::messageOf;
+using vorneta::test::SmallFileSystem;
 namespace fs = std::filesystem;
 
 namespace {
@@ -105,16 +106,6 @@ std::set<std::string> namesIn(const fs::path &folder)
     for (const auto &entry : fs::directory_iterator(folder))
         names.insert(entry.path().filename().string());
     return names;
-}
-
-std::string messageOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const FileError &error) {
-        return error.message();
-    }
-    return "(no failure)";
 }
 
 }  // namespace
@@ -254,49 +245,13 @@ protected:
     }
     void TearDown() override
     {
-        for (const auto &mounted : mounts_)
-            ::umount2(mounted.c_str(), MNT_DETACH);
         std::error_code ignored;
         fs::permissions(folder_, fs::perms::owner_all, ignored);
         fs::remove_all(folder_, ignored);
     }
 
-    // Creates the folder point and mounts a small tmpfs of its own there; false (the folder
-    // left as an ordinary one) where this machine allows no mounts. The test process first
-    // takes a private mount namespace, so nothing leaks out even if it dies before unmounting.
-    bool mountTmpfs(const fs::path &point, const char *options)
-    {
-        static const bool privateNamespace = ::unshare(CLONE_NEWNS) == 0
-            && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        (void)privateNamespace;
-        fs::create_directory(point);
-        if (::mount("tmpfs", point.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) != 0)
-            return false;
-        mounts_.push_back(point.string());
-        return true;
-    }
-
-    bool remountReadOnly(const fs::path &point)
-    {
-        return ::mount(nullptr, point.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
-    }
-
-    // Fills the rest of the file system that holds folder with one file, "wypelnienie".
-    static void fillUp(const fs::path &folder)
-    {
-        const int fd = ::open((folder / "wypelnienie").c_str(), O_WRONLY | O_CREAT, 0644);
-        ASSERT_GE(fd, 0);
-        const std::string block(4096, 'w');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        while (::write(fd, block.data(), 1) > 0) {
-        }
-        ::close(fd);
-    }
-
     fs::path folder_;
     std::string earlier_;
-    std::vector<std::string> mounts_;
 };
 
 FileCalls failing(std::function<void(FileCalls &)> change)
@@ -472,9 +427,9 @@ TEST_F(TableFile, ReadOnlyFolderIsRefused)
 {
     const fs::path folder = folder_ / "ro";
     FileCalls calls = FileCalls::system();
-    const bool mounted = mountTmpfs(folder, "size=64k,mode=0755");
+    const SmallFileSystem fileSystem(folder);
     writeFile(folder / "tabela.csv", earlier_);
-    if (!mounted || !remountReadOnly(folder)) {
+    if (!fileSystem.remountReadOnly()) {
         // No mounts here (and the superuser ignores a folder's permission bits): the folder's
         // file system refuses, as a read-only one does, below the writer.
         calls.makeTemporary = [](char *) { errno = EROFS; return -1; };
@@ -492,10 +447,10 @@ TEST_F(TableFile, FullFileSystemKeepsTheEarlierFile)
     const TextTable table = longestRcTable();
     const fs::path folder = folder_ / "full";
     FileCalls calls = FileCalls::system();
-    const bool mounted = mountTmpfs(folder, "size=64k,mode=0755");
+    const SmallFileSystem fileSystem(folder);
     writeFile(folder / "tabela.csv", earlier_);
-    if (mounted) {
-        ASSERT_NO_FATAL_FAILURE(fillUp(folder));
+    if (fileSystem.mounted()) {
+        ASSERT_NO_FATAL_FAILURE(fileSystem.fillUp());
     } else {
         writeFile(folder / "wypelnienie", "");
         // No mounts here: the disk fills up below the writer after the first 1000 bytes.
@@ -627,7 +582,7 @@ TEST_F(TableFile, FailureWhileWritingInPlacePutsTheEarlierContentBack)
     // that takes no new files and a disk that has room for no more than the file already holds.
     const fs::path full = folder_ / "full";
     FileCalls noRoom = FileCalls::system();
-    const bool mounted = mountTmpfs(full, "size=64k,mode=0555");
+    const SmallFileSystem fileSystem(full, "size=64k,mode=0555");
     const fs::path shared = folder_ / "shared";
     fs::create_directory(shared);
     for (const fs::path &folder : {full, shared}) {
@@ -635,8 +590,8 @@ TEST_F(TableFile, FailureWhileWritingInPlacePutsTheEarlierContentBack)
         ASSERT_EQ(::chown((folder / "tabela.csv").c_str(), user.uid, user.gid), 0);
         ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
     }
-    if (mounted) {
-        ASSERT_NO_FATAL_FAILURE(fillUp(full));
+    if (fileSystem.mounted()) {
+        ASSERT_NO_FATAL_FAILURE(fileSystem.fillUp());
     } else {
         noRoom.write = [](int fd, const void *data, std::size_t size) -> ssize_t {
             struct stat status {};

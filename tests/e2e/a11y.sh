@@ -16,26 +16,10 @@ if [ -z "${VORNETA_A11Y_SESSION:-}" ]; then
   exec env VORNETA_A11Y_SESSION=1 dbus-run-session -- bash "$0" "$@"
 fi
 
-shots=${VORNETA_E2E_SHOTS:-$(mktemp -d)}
-mkdir -p "$shots"
-home=$(mktemp -d)
-pid=
-checker=
-cleanup() {
-  [ -n "$checker" ] && kill "$checker" 2>/dev/null
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$home"
-}
-trap cleanup EXIT
-fail() {
-  shot a11y-failure 2>/dev/null || true
-  echo "a11y.sh: FAIL: $*" >&2
-  echo "a11y.sh: screenshots in $shots" >&2
-  exit 1
-}
+e2e_begin a11y --home
 
 # A user with a documents folder and Polish settings, whose desktop asks for accessibility.
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
+export LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset XDG_DOCUMENTS_DIR
 mkdir -p "$home/Documents"
@@ -50,7 +34,6 @@ wait_until '[ -e "$ready" ] || ! kill -0 $checker 2>/dev/null' 30 || fail "the c
 pid=$!
 status=0
 wait "$checker" || status=$?
-checker=
 [ "$status" = 0 ] || fail "see above"
 main=$(visible '^Vorneta 1\.9$')
 [ -n "$main" ] || fail "no main window at the end"

@@ -13,20 +13,7 @@ source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/lib/x11.bash"
 program=$(readlink -f "$1")
 run_under_xvfb 1024x768x24 "$program"
 
-shots=${VORNETA_E2E_SHOTS:-$(mktemp -d)}
-mkdir -p "$shots"
-home=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$home"
-}
-trap cleanup EXIT
-fail() {
-  echo "export.sh: FAIL: $*" >&2
-  echo "export.sh: screenshots in $shots" >&2
-  exit 1
-}
+e2e_begin export --home
 # Waits up to $1 seconds for a visible window of the program other than the main window.
 wait_dialog() {
   local deadline=$((SECONDS + $1)) id
@@ -51,35 +38,12 @@ type_into() {
   xdotool type --delay 20 "$3"
 }
 
-# The table the press below makes, from the closed forms: Uz = 10, Uc = 10 (1 - e^(-10 t)),
-# Ur = 10 e^(-10 t), each in fixed format with precision 3 and 6 digits, comma as separator.
+# The table the press below makes, from the closed forms (lib/rctable.py), as the file holds it.
 expected="$shots/expected.csv"
-python3 - "$expected" <<'PY'
-import sys
-from decimal import Decimal, getcontext, ROUND_HALF_UP
-getcontext().prec = 60
-
-def fixed(v):
-    v = Decimal(v)
-    if v == 0:
-        return "0,000000"
-    exponent = v.copy_abs().adjusted() + 1          # X: 1 for 1 to 9.99
-    step = Decimal(10) ** max(exponent - 3, -6)     # three significant digits or six decimals
-    text = f"{v.quantize(step, rounding=ROUND_HALF_UP):.6f}"
-    return text.replace(".", ",")
-
-lines = ['"t [s]","Uz [V]","Uc [V]","Ur [V]"']
-for k in range(1, 420):
-    t = Decimal(k) / 420
-    decay = (Decimal(-10) * t).exp()
-    cells = [fixed(t), fixed(10), fixed(10 - 10 * decay), fixed(10 * decay)]
-    lines.append(",".join('"' + c + '"' for c in cells))
-with open(sys.argv[1], "wb") as out:
-    out.write("".join(line + "\r\n" for line in lines).encode("cp1250"))
-PY
+python3 "$e2e_lib/rctable.py" csv "$expected"
 
 # A user with a documents folder and Polish numeric settings.
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
+export LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
 unset XDG_DOCUMENTS_DIR
 mkdir -p "$home/Documents"
 

@@ -17,22 +17,7 @@ source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/lib/x11.bash"
 program=$(readlink -f "$1")
 run_under_xvfb 1280x1024x24 "$program"
 
-work=$(mktemp -d)
-shots=${VORNETA_E2E_SHOTS:-$work/shots}
-mkdir -p "$shots"
-export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config \
-       XDG_CACHE_HOME=$work/home/cache XDG_RUNTIME_DIR=$work/home/run
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-
-pid=
-fail() {
-  echo "help.sh: FAIL: $*" >&2
-  echo "help.sh: screenshots in $shots" >&2
-  [ -s "$work/program.log" ] && { echo "help.sh: the program said:" >&2; tail -20 "$work/program.log" >&2; }
-  [ -n "$pid" ] && pkill -P "$pid" 2>/dev/null
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
+e2e_begin help --home
 # The help viewer the program started: its child process Assistant.
 viewer() { pgrep -P "$pid" -x assistant 2>/dev/null | head -1; }
 viewer_window() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -1; }
@@ -163,5 +148,4 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended after a help request witho
 shot 5-bez-przegladarki
 koniec
 
-rm -rf "$work/home" "$work/alone" "$work/noviewer"
 echo "help.sh: OK"

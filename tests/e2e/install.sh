@@ -12,21 +12,7 @@ program=$(readlink -f "$1")
 run_under_xvfb 1280x1024x24 "$program"
 build=$(dirname "$program")
 
-work=$(mktemp -d)
-shots=${VORNETA_E2E_SHOTS:-$work/shots}
-mkdir -p "$shots"
-export HOME=$work/home XDG_DATA_HOME=$work/home/data XDG_CONFIG_HOME=$work/home/config \
-       XDG_CACHE_HOME=$work/home/cache XDG_RUNTIME_DIR=$work/home/run
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-
-pid=
-fail() {
-  echo "install.sh: FAIL: $*" >&2
-  echo "install.sh: screenshots in $shots" >&2
-  [ -n "$pid" ] && pkill -P "$pid" 2>/dev/null
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
+e2e_begin install --home
 
 # Checks an installed tree under $1 (the prefix): every file in its place, the desktop entry's
 # program and icon present.
@@ -125,5 +111,4 @@ mkdir -p "$work/unpacked"
 dpkg-deb -x "$deb" "$work/unpacked"
 check_tree "$work/unpacked/usr"
 
-rm -rf "$work"
 echo "install.sh: OK"

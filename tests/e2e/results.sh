@@ -14,21 +14,7 @@ source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/lib/x11.bash"
 program=$(readlink -f "$1")
 run_under_xvfb 1024x768x24 "$program"
 
-shots=${VORNETA_E2E_SHOTS:-$(mktemp -d)}
-mkdir -p "$shots"
-home=$(mktemp -d)
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  rm -rf "$home"
-}
-trap cleanup EXIT
-fail() {
-  shot failure 2>/dev/null || true
-  echo "results.sh: FAIL: $*" >&2
-  echo "results.sh: screenshots in $shots" >&2
-  exit 1
-}
+e2e_begin results --home
 # The program's visible windows other than the main window, one id a line.
 others() {
   local id
@@ -86,7 +72,7 @@ menu_entry() {
 clipboard() { xclip -o -selection clipboard -t "$1" 2>/dev/null; }
 
 # A user with a documents folder and Polish numeric settings.
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
+export LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8
 unset XDG_DOCUMENTS_DIR
 mkdir -p "$home/Documents"
 
@@ -170,31 +156,9 @@ clipboard image/png >"$shots/clipboard.png"
 menu_entry $((568 + 60)) $((224 + 60)) 2
 wait_until '[ "$(clipboard text/plain | wc -l)" = 420 ]' 10 || fail "no table on the clipboard: $(clipboard text/plain | head -3)"
 
-# The table the press made, from the closed forms: Uz = 10, Uc = 10 (1 - e^(-10 t)),
-# Ur = 10 e^(-10 t), each in fixed format with precision 3 and 6 digits, comma as separator.
+# The table the press made, from the closed forms (lib/rctable.py), as the clipboard's text.
 expected="$shots/expected.txt"
-python3 - "$expected" <<'PY'
-import sys
-from decimal import Decimal, getcontext, ROUND_HALF_UP
-getcontext().prec = 60
-
-def fixed(v):
-    v = Decimal(v)
-    if v == 0:
-        return "0,000000"
-    exponent = v.copy_abs().adjusted() + 1
-    step = Decimal(10) ** max(exponent - 3, -6)
-    text = f"{v.quantize(step, rounding=ROUND_HALF_UP):.6f}"
-    return text.replace(".", ",")
-
-lines = ["t [s]\tUz [V]\tUc [V]\tUr [V]"]
-for k in range(1, 420):
-    t = Decimal(k) / 420
-    decay = (Decimal(-10) * t).exp()
-    lines.append("\t".join([fixed(t), fixed(10), fixed(10 - 10 * decay), fixed(10 * decay)]))
-with open(sys.argv[1], "w", encoding="utf-8") as out:
-    out.write("".join(line + "\n" for line in lines))
-PY
+python3 "$e2e_lib/rctable.py" text "$expected"
 clipboard text/plain >"$shots/clipboard.txt"
 cmp "$expected" "$shots/clipboard.txt" || {
   diff "$expected" "$shots/clipboard.txt" | head -20 >&2

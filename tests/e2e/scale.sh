@@ -11,18 +11,9 @@ source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/lib/x11.bash"
 program=$(readlink -f "$1")
 run_under_xvfb 2560x2048x24 "$program"
 
-shots=${VORNETA_E2E_SHOTS:-$(mktemp -d)}
-mkdir -p "$shots"
-pid=
-fail() {
-  echo "scale.sh: FAIL: $*" >&2
-  echo "scale.sh: screenshots in $shots" >&2
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
+e2e_begin scale --home
 
-config=$(mktemp -d)
-QT_SCALE_FACTOR=2 XDG_CONFIG_HOME="$config" "$program" &
+QT_SCALE_FACTOR=2 "$program" &
 pid=$!
 main=$(wait_window '^Vorneta 1\.9$' 30) || fail "no main window"
 read -r mx my mw mh < <(geometry "$main")

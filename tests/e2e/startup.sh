@@ -11,15 +11,7 @@ source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/lib/x11.bash"
 program=$(readlink -f "$1")
 run_under_xvfb 1024x768x24 "$program"
 
-shots=${VORNETA_E2E_SHOTS:-$(mktemp -d)}
-mkdir -p "$shots"
-pid=
-fail() {
-  echo "startup.sh: FAIL: $*" >&2
-  echo "startup.sh: screenshots in $shots" >&2
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  exit 1
-}
+e2e_begin startup
 
 # The splash screen's timer starts while the program builds its windows, after the exec and
 # before the splash screen shows: the main window comes no sooner than five seconds after the

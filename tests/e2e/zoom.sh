@@ -11,23 +11,13 @@ source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/lib/x11.bash"
 program=$(readlink -f "$1")
 run_under_xvfb 1600x1200x24 "$program"
 
-shots=${VORNETA_E2E_SHOTS:-$(mktemp -d)}
-mkdir -p "$shots"
-pid=
-wm=
-fail() {
-  echo "zoom.sh: FAIL: $*" >&2
-  echo "zoom.sh: screenshots in $shots" >&2
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  exit 1
-}
+e2e_begin zoom --home
 
-# Openbox with its built-in settings; it puts a window full screen when asked to.
+# Openbox with its built-in settings; it puts a window full screen when asked to. The program
+# starts once Openbox manages the screen.
 openbox --sm-disable --config-file /dev/null >/dev/null 2>&1 &
-wm=$!
-config=$(mktemp -d)
-export XDG_CONFIG_HOME=$config
+wait_until 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' 10 ||
+  fail "the window manager did not start"
 
 start() {
   "$program" &
@@ -107,5 +97,4 @@ wait_size "1000x$((704 + menu))" || fail "the next start shows $(size), not the 
 close_request "$main"
 wait_ended "$pid" 10 || fail "program still running after its window was closed"
 pid=
-kill "$wm" 2>/dev/null
 echo "zoom.sh: ok"

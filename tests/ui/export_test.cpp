@@ -2,6 +2,8 @@
 #include "export/tableencoding.h"
 #include "export/ui/tableexporter.h"
 #include "transients/texttable.h"
+#include "tests/common/realfilesystem.h"
+#include "tests/ui/dialogsupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -77,31 +79,10 @@ QByteArray bytesOf(const TextTable &table)
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-// Types a name into the dialog's file name box, as a user does, optionally after picking a
-// filter entry; false when the dialog lacks its usual widgets.
-bool type(QFileDialog &dialog, const QString &folder, const QString &name, int filterEntry = -1)
-{
-    if (filterEntry >= 0) {
-        auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-        if (!types)
-            return false;
-        // What the combo box does when the user picks an entry.
-        types->setCurrentIndex(filterEntry);
-        emit types->activated(filterEntry);
-        emit types->textActivated(types->currentText());
-    }
-    dialog.setDirectory(folder);
-    auto *nameBox = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    if (!nameBox)
-        return false;
-    nameBox->setText(name);
-    return true;
-}
-
 // ... and presses Save; true when the dialog closed as accepted.
 bool typeAndAccept(QFileDialog &dialog, const QString &folder, const QString &name, int filterEntry = -1)
 {
-    if (!type(dialog, folder, name, filterEntry))
+    if (!test::typeName(dialog, folder, name, filterEntry))
         return false;
     static_cast<QDialog &>(dialog).accept();  // as the Save button does
     return dialog.result() == QDialog::Accepted;
@@ -196,7 +177,7 @@ TEST_F(Export, SecondTableIsOfferedTheFirstNameAndCancelChangesNothing)
     // A cancel, after the user had typed another name and picked another filter.
     next = [&](QFileDialog &dialog) {
         EXPECT_EQ(dialog.selectedFiles(), QStringList{path("tabela.txt")});
-        EXPECT_TRUE(type(dialog, folder_.path(), "inna", 0));
+        EXPECT_TRUE(test::typeName(dialog, folder_.path(), "inna", 0));
         dialog.reject();
         return false;
     };
@@ -228,12 +209,7 @@ TEST_F(Export, FailureIsThrownAndTheNameIsOfferedAgain)
     TableExporter exporter([&](QFileDialog &dialog) { return next(dialog); });
     const auto failureOf = [&](const QString &typed) -> std::string {
         next = [&](QFileDialog &dialog) { return typeAndAccept(dialog, folder_.path(), typed); };
-        try {
-            exporter.save(capacitorTable(), &tab_);
-        } catch (const FileError &error) {
-            return error.message();
-        }
-        return "(no failure)";
+        return test::messageOf([&] { exporter.save(capacitorTable(), &tab_); });
     };
 
     // Typing a folder's name opens that folder, as in any save dialog; nothing is saved.

@@ -14,6 +14,8 @@
 #include "transients/ui/rctab.h"
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
+#include "tests/common/realfilesystem.h"
+#include "tests/ui/dialogsupport.h"
 #include "tests/ui/shellsupport.h"
 
 #include <QAction>
@@ -45,9 +47,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -565,33 +564,10 @@ TEST_F(Results, SvgDrawsTheCurvesAsVectorsFromTheSamples)
 
 namespace {
 
-// Types a name into the dialog, as a user does, optionally after picking a filter entry.
-bool typeName(QFileDialog &dialog, const QString &folder, const QString &name, int filterEntry = -1)
-{
-    if (filterEntry >= 0) {
-        auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-        if (!types)
-            return false;
-        types->setCurrentIndex(filterEntry);
-        emit types->activated(filterEntry);
-        emit types->textActivated(types->currentText());
-    }
-    dialog.setDirectory(folder);
-    auto *nameBox = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    auto *files = dialog.findChild<QAbstractItemView *>(QStringLiteral("listView"));
-    if (!nameBox || !files)
-        return false;
-    // Typing into the box replaces the file the dialog offered (it does where the box has the
-    // focus, which it lacks here).
-    files->clearSelection();
-    nameBox->setText(name);
-    return true;
-}
-
 // ... and presses Save, answering the question about an existing file with Yes.
 bool typeAndSave(QFileDialog &dialog, const QString &folder, const QString &name, int filterEntry = -1)
 {
-    if (!typeName(dialog, folder, name, filterEntry))
+    if (!test::typeName(dialog, folder, name, filterEntry))
         return false;
     if (QFileInfo::exists(dialog.selectedFiles().value(0))) {
         test::whenModal([](QWidget *box) {
@@ -602,16 +578,6 @@ bool typeAndSave(QFileDialog &dialog, const QString &folder, const QString &name
     }
     static_cast<QDialog &>(dialog).accept();
     return dialog.result() == QDialog::Accepted;
-}
-
-std::string failureOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const FileError &error) {
-        return error.message();
-    }
-    return "(no failure)";
 }
 
 }  // namespace
@@ -684,48 +650,6 @@ TEST_F(Results, PictureIsMadeAfterTheDialogAndOnlyForAPng)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"rysunek.svg", "wykres.png"}));
 }
 
-namespace {
-
-// A folder with a small file system of its own where this process may mount one (the tests'
-// process takes a private mount namespace first, so nothing shows outside it).
-class SmallFileSystem
-{
-public:
-    explicit SmallFileSystem(const QString &point) : point_(QFile::encodeName(point).toStdString())
-    {
-        static const bool privateNamespace =
-            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        QDir().mkpath(point);
-        mounted_ = privateNamespace
-                   && ::mount("tmpfs", point_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") == 0;
-    }
-    ~SmallFileSystem()
-    {
-        if (mounted_)
-            ::umount2(point_.c_str(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-
-    // Fills the rest of it with one file.
-    void fillUp() const
-    {
-        const int fd = ::open((point_ + "/wypelnienie").c_str(), O_WRONLY | O_CREAT, 0644);
-        ASSERT_GE(fd, 0);
-        const std::string block(4096, 'w');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
-        while (::write(fd, block.data(), 1) > 0) {
-        }
-        ::close(fd);
-    }
-
-private:
-    std::string point_;
-    bool mounted_ = false;
-};
-
-}  // namespace
-
 TEST_F(Results, FailedPictureSaveGivesItsMessageAndKeepsTheEarlierFile)
 {
     QTemporaryDir folder;
@@ -736,7 +660,7 @@ TEST_F(Results, FailedPictureSaveGivesItsMessageAndKeepsTheEarlierFile)
     PictureExporter exporter([&](QFileDialog &dialog) { return typeAndSave(dialog, folder.path(), typed); });
     const auto saving = [&](const QString &name) {
         typed = name;
-        return failureOf([&] { exporter.save(pictureOf(capacitor, 2), &capacitor); });
+        return test::messageOf([&] { exporter.save(pictureOf(capacitor, 2), &capacitor); });
     };
 
     // A missing folder.
@@ -751,7 +675,7 @@ TEST_F(Results, FailedPictureSaveGivesItsMessageAndKeepsTheEarlierFile)
     EXPECT_EQ(contents(readOnly), earlier);
 
     // A full file system.
-    const SmallFileSystem full(folder.filePath("pelny"));
+    const test::SmallFileSystem full(folder.filePath("pelny").toStdString());
     if (!full.mounted())
         GTEST_SKIP() << "this process may not mount a file system of its own";
     const QString onFull = folder.filePath("pelny/wykres.png");

@@ -1,16 +1,75 @@
-# Helpers the whole-program tests share: their own X server, windows found by title, close
-# requests, screenshots and screen pixels. Sourced by the scripts in tests/e2e, which keep
-# their screenshots in $shots.
+# Helpers the whole-program tests share: their start and end, their own X server, windows
+# found by title, close requests, screenshots and screen pixels. Sourced by the scripts in
+# tests/e2e, which keep their screenshots in $shots.
 
 # Runs the calling script again under a fresh Xvfb whose screen is $1 (as 1024x768x24), with
-# the remaining arguments; in that inner run it returns at once.
+# the remaining arguments; in that inner run it returns at once. The server does not reset when
+# its last client leaves: while it resets it refuses a client now and then, such as a program
+# started again right after the first one ended.
 run_under_xvfb() {
   local screen=$1
   shift
   [ -n "${VORNETA_E2E_INNER:-}" ] && return 0
   # A random first display number: concurrent runs of xvfb-run -a may otherwise race for one.
-  exec env VORNETA_E2E_INNER=1 xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 $screen" \
+  exec env VORNETA_E2E_INNER=1 xvfb-run -a -n $((100 + RANDOM % 4000)) -s "-screen 0 $screen -noreset" \
     bash "$0" "$@"
+}
+
+# This folder, where the tests' helpers lie.
+e2e_lib=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+
+# Begins the whole-program test $1 (it names itself "$1.sh" in its messages), once it runs
+# under its own X server:
+#  - $work, a folder of its own for what the test makes: removed when the test passes, kept
+#    when it fails;
+#  - $shots, the screenshots' folder: $VORNETA_E2E_SHOTS, or $work/shots;
+#  - with --home, a user of its own: HOME=$home, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME
+#    and XDG_RUNTIME_DIR, all under $work, so that neither the program's settings nor Assistant's
+#    copy of the help touch the real user's, or another test's;
+#  - $pid, for the program the script starts;
+#  - fail MESSAGE, which takes the screenshot "failure", says what failed and where the
+#    screenshots are (with the end of $work/program.log, where the program's output went there)
+#    and ends the test with status 1;
+#  - at the end, whatever the test started in the background and is still running (the
+#    program, a checker, a window manager) is ended, with its children (Assistant).
+e2e_begin() {
+  e2e_name=$1
+  work=$(mktemp -d)
+  shots=${VORNETA_E2E_SHOTS:-$work/shots}
+  mkdir -p "$shots"
+  pid=
+  if [ "${2:-}" = --home ]; then
+    home=$work/home
+    export HOME=$home
+    export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+    export XDG_RUNTIME_DIR=$work/run
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+  fi
+  trap e2e_end EXIT
+}
+
+fail() {
+  shot failure 2>/dev/null || true
+  echo "$e2e_name.sh: FAIL: $*" >&2
+  echo "$e2e_name.sh: screenshots in $shots" >&2
+  if [ -s "$work/program.log" ]; then
+    echo "$e2e_name.sh: the program said:" >&2
+    tail -20 "$work/program.log" >&2
+  fi
+  exit 1
+}
+
+e2e_end() {
+  local status=$? job
+  for job in $(jobs -pr); do
+    pkill -P "$job" 2>/dev/null || true
+    kill "$job" 2>/dev/null || true
+  done
+  if [ "$status" = 0 ]; then
+    rm -rf "$work" || true
+  fi
+  exit "$status"
 }
 
 shot() { import -window root "$shots/$1.png"; }
