@@ -21,7 +21,7 @@ namespace vorneta {
 // next request, which starts it again and goes to the new one. A request that starts the viewer
 // names its page on the command line where it can, since Assistant replaces a page asked for
 // while it is still starting with its start page: the page of a keyword comes from the help's
-// keyword index, which the build makes from the help project (help/keywords.cmake); a keyword
+// keyword index, which the build makes from the help project (tools/helpkeywords.cpp); a keyword
 // with no single page is left to Assistant's index. Quit asks the viewer to end, once, and goes
 // on; a viewer still there a little later is made to end, and so is one still ending when this
 // object goes. A viewer that is not installed, a collection that is missing or a viewer that

@@ -37,7 +37,8 @@ struct FileCalls
 // folder that takes no new files from them, or another user's writable file in a folder with
 // the sticky bit, as /tmp has), an existing file that this user may read and write is written
 // over in place instead. Its earlier content is kept in memory and written back on any failure,
-// so that again the file holds either the earlier content or all of the new one.
+// so that again the file holds either the earlier content or all of the new one (on a file
+// system that writes in place; one that copies on write may run out of room for the restore).
 void writeFileReplacing(const std::string &path, std::string_view bytes,
     const FileCalls &calls = FileCalls::system());
 
