@@ -32,8 +32,9 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const 
 }  // namespace
 
 TForm2::TForm2(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | Qt::MSWindowsFixedSizeDialogHint),
       opener_([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("Form2"));
@@ -49,8 +50,8 @@ TForm2::TForm2(QWidget *parent)
     Bevel1->setFrameShape(QFrame::Box);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
-    Image1 = makePicture(this, "Image1", {8, 8, 33, 33},
-                         [](qreal scale) { return drawProgramIcon(qRound(32 * scale)); });
+    Image1 =
+        makePicture(this, "Image1", {8, 8, 33, 33}, [](qreal scale) { return drawProgramIcon(qRound(32 * scale)); });
 
     Label3 = makeLabel(this, "Label3",
                        QStringLiteral("Obwody elektryczne w ćwiczeniach. "

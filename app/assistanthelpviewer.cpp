@@ -39,8 +39,7 @@ QString sanitizedArgument(const QString &text)
 
 AssistantHelpViewer::AssistantHelpViewer(QString program, QString collection)
     : program_(std::move(program)), collection_(std::move(collection))
-{
-}
+{}
 
 AssistantHelpViewer::~AssistantHelpViewer()
 {

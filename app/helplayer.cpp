@@ -8,10 +8,8 @@
 
 namespace vorneta {
 
-HelpLayer::HelpLayer(std::unique_ptr<HelpViewer> viewer, QObject *parent)
-    : QObject(parent), viewer_(std::move(viewer))
-{
-}
+HelpLayer::HelpLayer(std::unique_ptr<HelpViewer> viewer, QObject *parent) : QObject(parent), viewer_(std::move(viewer))
+{}
 
 HelpLayer::~HelpLayer()
 {

@@ -36,8 +36,7 @@ constexpr QSize kClient(800, 563);
 }  // namespace
 
 TForm1::TForm1(HelpLayer &help, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       help_(help)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -107,22 +106,23 @@ void TForm1::buildMenu()
         std::vector<Item> items;
     };
     const std::vector<Level> levels = {
-        {&TForm1::Menu1, "Menu1", QStringLiteral("Menu"),
+        {&TForm1::Menu1,
+         "Menu1",
+         QStringLiteral("Menu"),
          {{&TForm1::PrawoOhma1, "PrawoOhma1", QStringLiteral("Prawo Ohma"), &TForm1::PrawoOhma1Click},
-          {&TForm1::IprawoKirch1, "IprawoKirch1", QStringLiteral("I prawo Kirchhoffa"),
-           &TForm1::IprawoKirch1Click},
+          {&TForm1::IprawoKirch1, "IprawoKirch1", QStringLiteral("I prawo Kirchhoffa"), &TForm1::IprawoKirch1Click},
           {&TForm1::IIprawoKirchoffa1, "IIprawoKirchoffa1", QStringLiteral("II prawo Kirchoffa"),
            &TForm1::IIprawoKirchoffa1Click},
-          {&TForm1::Pomiarmocy1, "Pomiarmocy1", QStringLiteral("Pomiar mocy"),
-           &TForm1::Pomiarmocy1Click},
-          {&TForm1::adowaniekondensatora1, "adowaniekondensatora1",
-           QStringLiteral("Ładowanie kondensatora"), &TForm1::adowaniekondensatora1Click},
+          {&TForm1::Pomiarmocy1, "Pomiarmocy1", QStringLiteral("Pomiar mocy"), &TForm1::Pomiarmocy1Click},
+          {&TForm1::adowaniekondensatora1, "adowaniekondensatora1", QStringLiteral("Ładowanie kondensatora"),
+           &TForm1::adowaniekondensatora1Click},
           {&TForm1::Koniec1, "Koniec1", QStringLiteral("Obwód RC"), &TForm1::Koniec1Click},
           {&TForm1::K1, "K1", QStringLiteral("Koniec"), &TForm1::K1Click}}},
-        {&TForm1::Pomoc1, "Pomoc1", QStringLiteral("Pomoc"),
+        {&TForm1::Pomoc1,
+         "Pomoc1",
+         QStringLiteral("Pomoc"),
          {{&TForm1::Pomoc2, "Pomoc2", QStringLiteral("Pomoc"), &TForm1::Pomoc2Click},
-          {&TForm1::Oprogramie1, "Oprogramie1", QStringLiteral("O programie"),
-           &TForm1::Oprogramie1Click}}},
+          {&TForm1::Oprogramie1, "Oprogramie1", QStringLiteral("O programie"), &TForm1::Oprogramie1Click}}},
     };
 
     QMenuBar *bar = menuBar();
@@ -179,7 +179,8 @@ void TForm1::exportPlots()
             pictures_.save({title(), pixels, tab->plotSize(), draw}, tab);
         });
         connectGuarded(tab, &TransientTab::printRequested, this, [this, tab, title, draw] {
-            printer_.print({title(), tab->typedInputs(), tab->readoutLines(), tab->plotSize(), draw, &tab->table()}, tab);
+            printer_.print({title(), tab->typedInputs(), tab->readoutLines(), tab->plotSize(), draw, &tab->table()},
+                           tab);
         });
     }
 }

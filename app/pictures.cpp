@@ -31,7 +31,7 @@ const QColor kDarkRed(128, 0, 0);
 
 // The pylon's outline: two legs from the ground to the waist, then the top mast to the peak.
 constexpr double kGround = 400;
-constexpr double kLegLeftX = 214, kLegRightX = 314;      // feet on the bottom edge
+constexpr double kLegLeftX = 214, kLegRightX = 314;  // feet on the bottom edge
 constexpr double kWaistY = 150, kWaistLeftX = 250, kWaistRightX = 278;
 constexpr double kPeakY = 2, kPeakLeftX = 258, kPeakRightX = 270;
 
@@ -40,12 +40,10 @@ double legX(double y, bool right)
 {
     if (y >= kWaistY) {
         const double t = (y - kWaistY) / (kGround - kWaistY);
-        return right ? kWaistRightX + t * (kLegRightX - kWaistRightX)
-                     : kWaistLeftX + t * (kLegLeftX - kWaistLeftX);
+        return right ? kWaistRightX + t * (kLegRightX - kWaistRightX) : kWaistLeftX + t * (kLegLeftX - kWaistLeftX);
     }
     const double t = (y - kPeakY) / (kWaistY - kPeakY);
-    return right ? kPeakRightX + t * (kWaistRightX - kPeakRightX)
-                 : kPeakLeftX + t * (kWaistLeftX - kPeakLeftX);
+    return right ? kPeakRightX + t * (kWaistRightX - kPeakRightX) : kPeakLeftX + t * (kWaistLeftX - kPeakLeftX);
 }
 
 void drawSun(QPainter &p)

@@ -20,8 +20,7 @@ namespace vorneta {
 bool installQtTranslations(QApplication &app)
 {
     auto *translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_pl"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!translator->load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;
     }
@@ -67,8 +66,7 @@ Program::Program(std::unique_ptr<HelpViewer> viewer) : help_(std::move(viewer))
     help_.setApplicationHelpFile(QStringLiteral("Help.hlp"));
     form3_ = std::make_unique<TForm3>();
     form3_->setMainWindow([this] { return &form1(); });
-    QObject::connect(form3_.get(), &TForm3::closed, qApp, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(form3_.get(), &TForm3::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void Program::makeWindows()

@@ -22,8 +22,7 @@ QSettings settings()
     return QSettings(QStringLiteral("vorneta"), QStringLiteral("vorneta"));
 }
 
-QAction *makeAction(QMainWindow *window, const char *name, const QString &text,
-                    const QList<QKeySequence> &keys)
+QAction *makeAction(QMainWindow *window, const char *name, const QString &text, const QList<QKeySequence> &keys)
 {
     auto *action = new QAction(text, window);
     action->setObjectName(QString::fromLatin1(name));
@@ -37,11 +36,8 @@ QAction *makeAction(QMainWindow *window, const char *name, const QString &text,
 
 WindowZoom::WindowZoom(QMainWindow *window, QScrollArea *scroll, const std::vector<QWidget *> &containers,
                        QSize clientAt100)
-    : QObject(window),
-      window_(window),
-      scroll_(scroll),
-      content_(std::make_unique<ContentZoom>(scroll->widget(), containers)),
-      clientAt100_(clientAt100)
+    : QObject(window), window_(window), scroll_(scroll),
+      content_(std::make_unique<ContentZoom>(scroll->widget(), containers)), clientAt100_(clientAt100)
 {
     // Kept out of the menu bar, which keeps its two menus; the help names the keys.
     zoomIn_ = makeAction(window, "Powieksz", QStringLiteral("Powiększ"),
@@ -49,8 +45,7 @@ WindowZoom::WindowZoom(QMainWindow *window, QScrollArea *scroll, const std::vect
     zoomOut_ = makeAction(window, "Pomniejsz", QStringLiteral("Pomniejsz"), {QKeySequence::ZoomOut});
     reset_ = makeAction(window, "RozmiarPierwotny", QStringLiteral("Rozmiar pierwotny"),
                         {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    fullScreenAction_ = makeAction(window, "PelnyEkran", QStringLiteral("Pełny ekran"),
-                                   {QKeySequence(Qt::Key_F11)});
+    fullScreenAction_ = makeAction(window, "PelnyEkran", QStringLiteral("Pełny ekran"), {QKeySequence(Qt::Key_F11)});
     connectGuarded(zoomIn_, &QAction::triggered, window, [this] { zoomIn(); });
     connectGuarded(zoomOut_, &QAction::triggered, window, [this] { zoomOut(); });
     connectGuarded(reset_, &QAction::triggered, window, [this] { resetZoom(); });

@@ -28,8 +28,7 @@ public:
     // content; containers: those whose controls were placed by hand (the content and the tab
     // pages).
     // `clientAt100` is the window's client area at 100 % without its menu bar.
-    WindowZoom(QMainWindow *window, QScrollArea *scroll, const std::vector<QWidget *> &containers,
-               QSize clientAt100);
+    WindowZoom(QMainWindow *window, QScrollArea *scroll, const std::vector<QWidget *> &containers, QSize clientAt100);
     ~WindowZoom() override;
 
     // The zoom in percent; the full-screen zoom while in full screen.

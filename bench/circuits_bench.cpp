@@ -21,10 +21,9 @@ namespace {
 // else it needs, so that none depends on the benchmarks run before it.
 void startQuantities()
 {
-    for (Quantity *q : {&PradOhm, &RezystancjaOhm, &PradJ1Wezel, &PradJ2Wezel, &RezystancjaR1Wezel,
-                        &RezystancjaR2Wezel, &RezystancjaR3Wezel, &NapiecieU1Oczko, &NapiecieU2Oczko,
-                        &RezystancjaR1Oczko, &RezystancjaR2Oczko, &RezystancjaR3Oczko, &SemMoc,
-                        &ImpedancjaMoc, &KatMoc})
+    for (Quantity *q : {&PradOhm, &RezystancjaOhm, &PradJ1Wezel, &PradJ2Wezel, &RezystancjaR1Wezel, &RezystancjaR2Wezel,
+                        &RezystancjaR3Wezel, &NapiecieU1Oczko, &NapiecieU2Oczko, &RezystancjaR1Oczko,
+                        &RezystancjaR2Oczko, &RezystancjaR3Oczko, &SemMoc, &ImpedancjaMoc, &KatMoc})
         *q = 0.0L;
     setStartQuantities();
 }

@@ -13,9 +13,8 @@ namespace {
 
 const std::vector<Quantity> &typicalValues()
 {
-    static const std::vector<Quantity> values = {0.0123456L, 3.3333333333L, -50.0L, 1234.5L,
-                                                 0.47L,      2.2e-6L,       1.0L / 3.0L,
-                                                 -0.0006L,   99.96L,        4.99996L};
+    static const std::vector<Quantity> values = {0.0123456L, 3.3333333333L, -50.0L,   1234.5L, 0.47L,
+                                                 2.2e-6L,    1.0L / 3.0L,   -0.0006L, 99.96L,  4.99996L};
     return values;
 }
 
@@ -108,8 +107,7 @@ BENCHMARK(BM_ParseQuantity);
 // Texts beyond 19 digits or exponent 27, read through the big integers.
 void BM_ParseQuantityLongTexts(benchmark::State &state)
 {
-    const std::string texts[] = {"0,333333333333333333333333", "1E-40", "6,02214076E23",
-                                 "1E300"};
+    const std::string texts[] = {"0,333333333333333333333333", "1E-40", "6,02214076E23", "1E300"};
     std::size_t i = 0;
     for (auto _ : state) {
         Quantity v = parseQuantity(texts[i], ',');
@@ -123,8 +121,8 @@ BENCHMARK(BM_ParseQuantityLongTexts);
 void BM_ParseQuantityExtremeTexts(benchmark::State &state)
 {
     static const std::string texts[] = {
-        "1e-4950", "1,18973149535723176e4932", "3,3621031431120935063e-4932", "7,7E2500",
-        std::string(800, '7') + "E-4999", "0," + std::string(400, '3') + "E4500"};
+        "1e-4950",  "1,18973149535723176e4932",       "3,3621031431120935063e-4932",
+        "7,7E2500", std::string(800, '7') + "E-4999", "0," + std::string(400, '3') + "E4500"};
     std::size_t i = 0;
     for (auto _ : state) {
         Quantity v = parseQuantity(texts[i], ',');

@@ -15,8 +15,9 @@ enum class NodeSlider {
     R3,  // TrackBar7, RezystancjaR3Wezel, readout Label24
 };
 
-struct NodeReadings {
-    std::string setting;                     // the moved slider's own readout
+struct NodeReadings
+{
+    std::string setting;  // the moved slider's own readout
     std::array<std::string, 3> branchCurrents;  // through R1, R2, R3: Label37, Label38, Label39
 };
 
@@ -32,9 +33,10 @@ enum class LoopSlider {
     R3,  // TrackBar14, RezystancjaR3Oczko, readout Label79
 };
 
-struct LoopReadings {
-    std::string setting;                  // the moved slider's own readout
-    std::array<std::string, 3> drops;     // across R1, R2, R3: Label74, Label76, Label75
+struct LoopReadings
+{
+    std::string setting;  // the moved slider's own readout
+    std::array<std::string, 3> drops;  // across R1, R2, R3: Label74, Label76, Label75
 };
 
 LoopReadings loopSliderChanged(LoopSlider slider, int position, char separator);

@@ -9,11 +9,12 @@ namespace vorneta {
 // quantity (PradOhm, RezystancjaOhm) and returns the texts of the readouts it rewrites.
 
 enum class OhmSlider {
-    Current,     // TrackBar1, PradOhm, readout Label3
+    Current,  // TrackBar1, PradOhm, readout Label3
     Resistance,  // TrackBar2, RezystancjaOhm, readout Label4
 };
 
-struct OhmReadings {
+struct OhmReadings
+{
     std::string setting;  // the moved slider's own readout
     std::string voltage;  // Label5: U = I * R
 };

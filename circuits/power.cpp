@@ -26,15 +26,9 @@ PowerReadings powerSliderChanged(PowerSlider slider, int position, char separato
 {
     PowerReadings readings;
     switch (slider) {
-    case PowerSlider::Emf:
-        readings.setting = storeSetting(SemMoc, position, separator);
-        break;
-    case PowerSlider::Impedance:
-        readings.setting = storeSetting(ImpedancjaMoc, position, separator);
-        break;
-    case PowerSlider::Phase:
-        readings.setting = storeSetting(KatMoc, position, separator, SliderScale::Whole);
-        break;
+    case PowerSlider::Emf: readings.setting = storeSetting(SemMoc, position, separator); break;
+    case PowerSlider::Impedance: readings.setting = storeSetting(ImpedancjaMoc, position, separator); break;
+    case PowerSlider::Phase: readings.setting = storeSetting(KatMoc, position, separator, SliderScale::Whole); break;
     }
 
     readings.current = formatGeneral((Real(SemMoc) / Real(ImpedancjaMoc)).value(), 2, 3, separator);
@@ -44,9 +38,8 @@ PowerReadings powerSliderChanged(PowerSlider slider, int position, char separato
     readings.reactive = KatMoc == 180.0L
         ? formatGeneral(0.0L, 2, 2, separator)
         : formatGeneral((sin(phaseRadians()) * apparentPower()).value(), 3, 2, separator);
-    readings.active = KatMoc == 90.0L
-        ? formatGeneral(0.0L, 2, 2, separator)
-        : formatGeneral((cos(phaseRadians()) * apparentPower()).value(), 3, 2, separator);
+    readings.active = KatMoc == 90.0L ? formatGeneral(0.0L, 2, 2, separator)
+                                      : formatGeneral((cos(phaseRadians()) * apparentPower()).value(), 3, 2, separator);
     return readings;
 }
 

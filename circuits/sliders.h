@@ -15,7 +15,6 @@ enum class SliderScale { Tenths, Whole };
 Quantity sliderValue(int position, SliderScale scale = SliderScale::Tenths);
 
 // Stores the position's value in `quantity` and returns the setting readout's text.
-std::string storeSetting(Quantity &quantity, int position, char separator,
-                         SliderScale scale = SliderScale::Tenths);
+std::string storeSetting(Quantity &quantity, int position, char separator, SliderScale scale = SliderScale::Tenths);
 
 }  // namespace vorneta

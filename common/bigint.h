@@ -106,9 +106,10 @@ private:
 };
 
 // A quotient that fits 128 bits, and where the remainder stands against half the divisor.
-struct Division {
+struct Division
+{
     extended::u128 quotient;
-    int half;    // sign of (2 * remainder - divisor)
+    int half;  // sign of (2 * remainder - divisor)
     bool exact;  // remainder is zero
 };
 

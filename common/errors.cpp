@@ -4,8 +4,7 @@ namespace vorneta {
 
 ConversionError::ConversionError(const std::string &text)
     : Failure("'" + text + "' is not a valid floating point value")
-{
-}
+{}
 
 InternalError::InternalError(const std::string &what) : Failure("Internal error: " + what) {}
 

@@ -53,7 +53,8 @@ std::string resolveLinks(std::string path)
 {
     constexpr int maximumLinks = 40;  // as the kernel allows when it resolves a path
     for (int links = 0;; ++links) {
-        struct stat status {};
+        struct stat status
+        {};
         if (::lstat(path.c_str(), &status) != 0) {
             if (errno == ENOENT)
                 return path;
@@ -108,10 +109,7 @@ class Temporary
 {
 public:
     // Takes over fd, the file that makeTemporary has just created under path.
-    Temporary(std::string path, int fd, const FileCalls &calls)
-        : path_(std::move(path)), calls_(calls), fd_(fd)
-    {
-    }
+    Temporary(std::string path, int fd, const FileCalls &calls) : path_(std::move(path)), calls_(calls), fd_(fd) {}
     Temporary(const Temporary &) = delete;
     Temporary &operator=(const Temporary &) = delete;
 
@@ -164,7 +162,7 @@ void syncFolder(const std::string &folder)
 // does not allow that although the file exists: this user may not create files in it, or the
 // folder has the sticky bit (as /tmp has) and the file belongs to another user.
 bool replaceByRename(const std::string &target, const struct stat *existing, std::string_view bytes,
-    const FileCalls &calls)
+                     const FileCalls &calls)
 {
     const std::string folder = folderOf(target);
     std::string pattern = folder + ".vorneta-XXXXXX";
@@ -228,8 +226,7 @@ void putBack(int fd, const std::string &earlier)
     (void)::ftruncate(fd, static_cast<off_t>(earlier.size()));
     std::size_t done = 0;
     while (done < earlier.size()) {
-        const ssize_t written =
-            ::pwrite(fd, earlier.data() + done, earlier.size() - done, static_cast<off_t>(done));
+        const ssize_t written = ::pwrite(fd, earlier.data() + done, earlier.size() - done, static_cast<off_t>(done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -257,7 +254,8 @@ void writeInPlace(const std::string &target, std::string_view bytes, const FileC
     } file{calls, ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW)};
     if (file.fd < 0)
         fail(errno);
-    struct stat status {};
+    struct stat status
+    {};
     if (::fstat(file.fd, &status) != 0)
         fail(errno);
     if (!S_ISREG(status.st_mode))  // the name was given to something else since it was looked at
@@ -293,23 +291,20 @@ FileCalls FileCalls::system()
 FileError fileErrorFor(int errorNumber)
 {
     switch (errorNumber) {
-    case ENOENT:        // a folder on the way does not exist
-    case ENOTDIR:       // a file stands where a folder of the path should be
+    case ENOENT:  // a folder on the way does not exist
+    case ENOTDIR:  // a file stands where a folder of the path should be
     case ENAMETOOLONG:
-    case ELOOP:         // links that lead round in a circle
-    case EINVAL:        // a name the file system does not take (such as ":" on FAT)
-    case EILSEQ:
-        return FileError(3);
+    case ELOOP:  // links that lead round in a circle
+    case EINVAL:  // a name the file system does not take (such as ":" on FAT)
+    case EILSEQ: return FileError(3);
     case EMFILE:
-    case ENFILE:
-        return FileError(4);
+    case ENFILE: return FileError(4);
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR:        // a folder stands in the file's place
+    case EISDIR:  // a folder stands in the file's place
         return FileError(5);
-    default:
-        return FileError::ioError(errorNumber);
+    default: return FileError::ioError(errorNumber);
     }
 }
 
@@ -320,7 +315,8 @@ void writeFileReplacing(const std::string &path, std::string_view bytes, const F
 
     const std::string target = resolveLinks(path);
 
-    struct stat existing {};
+    struct stat existing
+    {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT)
         fail(errno);

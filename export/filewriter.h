@@ -39,8 +39,7 @@ struct FileCalls
 // over in place instead. Its earlier content is kept in memory and written back on any failure,
 // so that again the file holds either the earlier content or all of the new one (on a file
 // system that writes in place; one that copies on write may run out of room for the restore).
-void writeFileReplacing(const std::string &path, std::string_view bytes,
-    const FileCalls &calls = FileCalls::system());
+void writeFileReplacing(const std::string &path, std::string_view bytes, const FileCalls &calls = FileCalls::system());
 
 // The failure for a system error number: a folder that does not exist or a name the file system
 // does not take is "Invalid filename"; no right to write (a read-only file, folder or file

@@ -65,11 +65,17 @@ char32_t decodeUtf8(std::string_view text, std::size_t &i, bool &ok)
     char32_t c = 0;
     char32_t smallest = 0;
     if ((first & 0xE0) == 0xC0) {
-        length = 2; c = first & 0x1F; smallest = 0x80;
+        length = 2;
+        c = first & 0x1F;
+        smallest = 0x80;
     } else if ((first & 0xF0) == 0xE0) {
-        length = 3; c = first & 0x0F; smallest = 0x800;
+        length = 3;
+        c = first & 0x0F;
+        smallest = 0x800;
     } else if ((first & 0xF8) == 0xF0) {
-        length = 4; c = first & 0x07; smallest = 0x10000;
+        length = 4;
+        c = first & 0x07;
+        smallest = 0x10000;
     }
     if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
         ++i;

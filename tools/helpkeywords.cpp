@@ -97,19 +97,21 @@ int main(int argc, char *argv[])
         "namespace vorneta::helpindex {\n"
         "\n"
         "// The help's pages are found under this root: qthelp://<namespace>/<virtual folder>/.\n"
-        "inline constexpr char root[] = " + root + ";\n"
-        "\n"
-        "struct Keyword\n"
-        "{\n"
-        "    const char *name;  // as the index lists it\n"
-        "    const char *ref;   // its page, relative to the root, with its anchor if it has one\n"
-        "};\n"
-        "\n"
-        "inline constexpr Keyword keywords[] = {\n"
-        + entries +
-        "};\n"
-        "\n"
-        "}  // namespace vorneta::helpindex\n";
+        "inline constexpr char root[] = "
+        + root
+        + ";\n"
+          "\n"
+          "struct Keyword\n"
+          "{\n"
+          "    const char *name;  // as the index lists it\n"
+          "    const char *ref;   // its page, relative to the root, with its anchor if it has one\n"
+          "};\n"
+          "\n"
+          "inline constexpr Keyword keywords[] = {\n"
+        + entries
+        + "};\n"
+          "\n"
+          "}  // namespace vorneta::helpindex\n";
 
     QSaveFile out(QString::fromLocal8Bit(argv[2]));
     if (!out.open(QIODevice::WriteOnly) || out.write(header) != header.size() || !out.commit()) {

@@ -28,8 +28,8 @@ int main(int argc, char *argv[])
     }
     const QImage icon = vorneta::drawProgramIcon(size);
     if (icon.size() != QSize(size, size)) {
-        std::fprintf(stderr, "makeicons: the icon came out %d x %d instead of %d x %d\n",
-                     icon.width(), icon.height(), size, size);
+        std::fprintf(stderr, "makeicons: the icon came out %d x %d instead of %d x %d\n", icon.width(), icon.height(),
+                     size, size);
         return 1;
     }
     if (!icon.save(QString::fromLocal8Bit(argv[2]), "PNG")) {

@@ -84,18 +84,26 @@ void Diagram::resistorAcross(int x1, int x2, int y)
 {
     painter_.fillRect(QRect(QPoint(x1, y - 5), QPoint(x2, y + 5)), Qt::white);
     const int step = (x2 - x1) / 5;
-    wire({{x1, y}, {x1 + step / 2, y - 4}, {x1 + step / 2 + step, y + 4},
-          {x1 + step / 2 + 2 * step, y - 4}, {x1 + step / 2 + 3 * step, y + 4},
-          {x1 + step / 2 + 4 * step, y - 4}, {x2, y}});
+    wire({{x1, y},
+          {x1 + step / 2, y - 4},
+          {x1 + step / 2 + step, y + 4},
+          {x1 + step / 2 + 2 * step, y - 4},
+          {x1 + step / 2 + 3 * step, y + 4},
+          {x1 + step / 2 + 4 * step, y - 4},
+          {x2, y}});
 }
 
 void Diagram::resistorDown(int x, int y1, int y2)
 {
     painter_.fillRect(QRect(QPoint(x - 5, y1), QPoint(x + 5, y2)), Qt::white);
     const int step = (y2 - y1) / 5;
-    wire({{x, y1}, {x - 4, y1 + step / 2}, {x + 4, y1 + step / 2 + step},
-          {x - 4, y1 + step / 2 + 2 * step}, {x + 4, y1 + step / 2 + 3 * step},
-          {x - 4, y1 + step / 2 + 4 * step}, {x, y2}});
+    wire({{x, y1},
+          {x - 4, y1 + step / 2},
+          {x + 4, y1 + step / 2 + step},
+          {x - 4, y1 + step / 2 + 2 * step},
+          {x + 4, y1 + step / 2 + 3 * step},
+          {x - 4, y1 + step / 2 + 4 * step},
+          {x, y2}});
 }
 
 void Diagram::arrow(int x, int y, Arrow direction, QColor colour)
@@ -225,11 +233,9 @@ QImage kirchhoffCurrentDiagram(qreal scale)
     d.wire({{259, 105}, {259, 219}, {493, 219}});
 
     d.currentSource(61, 202, Diagram::Arrow::Up);
-    d.captionLines(77, 184, {QStringLiteral("źródło"), QStringLiteral("prądowe"),
-                             QStringLiteral("J1")});
+    d.captionLines(77, 184, {QStringLiteral("źródło"), QStringLiteral("prądowe"), QStringLiteral("J1")});
     d.currentSource(135, 202, Diagram::Arrow::Up);
-    d.captionLines(150, 184, {QStringLiteral("źródło"), QStringLiteral("prądowe"),
-                              QStringLiteral("J2")});
+    d.captionLines(150, 184, {QStringLiteral("źródło"), QStringLiteral("prądowe"), QStringLiteral("J2")});
 
     d.meterBox(162, 95, 228, 116, QStringLiteral("A"));
     d.meterBox(162, 149, 228, 170, QStringLiteral("A"));
@@ -326,9 +332,8 @@ QImage powerDiagram(qreal scale)
     // ammeter stands a little further right too: the active power of a few milliwatts at
     // an angle above 90 degrees ("-0,000174") is the widest reading and must stay inside.
     // Each unit ends just before the next field's reading.
-    d.longMeterBox(174, 121, 351, 145, {{QStringLiteral("VA"), 239},
-                                        {QStringLiteral("VAr"), 294},
-                                        {QStringLiteral("W"), 346}});
+    d.longMeterBox(174, 121, 351, 145,
+                   {{QStringLiteral("VA"), 239}, {QStringLiteral("VAr"), 294}, {QStringLiteral("W"), 346}});
     d.meterBox(359, 121, 425, 142, QStringLiteral("A"));
     d.meterBox(126, 192, 191, 214, QStringLiteral("V"));
 

@@ -30,8 +30,7 @@ public:
     void meterBox(int left, int top, int right, int bottom, const QString &unit);
     // The combined power meter: a longer box whose three fields end in their unit texts,
     // each unit's right edge given.
-    void longMeterBox(int left, int top, int right, int bottom,
-                      std::initializer_list<std::pair<QString, int>> units);
+    void longMeterBox(int left, int top, int right, int bottom, std::initializer_list<std::pair<QString, int>> units);
     // A resistor zigzag on a horizontal wire from x1 to x2, or on a vertical one from y1 to y2.
     void resistorAcross(int x1, int x2, int y);
     void resistorDown(int x, int y1, int y2);

@@ -19,15 +19,13 @@ KirchhoffCurrentTab::KirchhoffCurrentTab(QWidget *parent) : QWidget(parent)
 
     Image2 = makePicture(this, "Image2", {8, 8, 593, 353}, kirchhoffCurrentDiagram);
     Bevel4 = makeBevel(this, "Bevel4", {608, 8, 161, 153}, Bevel::Raised);
-    Label13 = makeExplanation(
-        this, "Label13", {616, 16, 140, 65},
-        QStringLiteral("Kirchoff Gustaw Robert, fizyk niemiecki ( 1824-1887 ) sformułował dwa "
-                       "podstawowe prawa obwodów elektrycznych:"));
-    Label14 = makeExplanation(
-        this, "Label14", {616, 88, 142, 65},
-        QStringLiteral("1) dla każdego węzła obwodu elektrycznego, suma algebraiczna prądów "
-                       "jest równa zeru.")
-            + QString(31, QLatin1Char(' ')) + QStringLiteral("J1 + J2 = J3 + J4 + J5"));
+    Label13 = makeExplanation(this, "Label13", {616, 16, 140, 65},
+                              QStringLiteral("Kirchoff Gustaw Robert, fizyk niemiecki ( 1824-1887 ) sformułował dwa "
+                                             "podstawowe prawa obwodów elektrycznych:"));
+    Label14 = makeExplanation(this, "Label14", {616, 88, 142, 65},
+                              QStringLiteral("1) dla każdego węzła obwodu elektrycznego, suma algebraiczna prądów "
+                                             "jest równa zeru.")
+                                  + QString(31, QLatin1Char(' ')) + QStringLiteral("J1 + J2 = J3 + J4 + J5"));
     Bevel8 = makeBevel(this, "Bevel8", {8, 368, 249, 65}, Bevel::Lowered);
     Bevel9 = makeBevel(this, "Bevel9", {8, 440, 249, 65}, Bevel::Lowered);
     Bevel10 = makeBevel(this, "Bevel10", {264, 368, 249, 65}, Bevel::Lowered);
@@ -37,12 +35,9 @@ KirchhoffCurrentTab::KirchhoffCurrentTab(QWidget *parent) : QWidget(parent)
     Label16 = new ReadoutLabel(this, "Label16", 185, 107, zero);
     Label17 = makeCaption(this, "Label17", 280, 368, QStringLiteral("Regilacja prądu J2"), kSmallFont);
     Label18 = new ReadoutLabel(this, "Label18", 184, 162, zero);
-    Label19 = makeCaption(this, "Label19", 24, 440, QStringLiteral("Regulacja rezystancji R1"),
-                          kSmallFont);
-    Label20 = makeCaption(this, "Label20", 280, 440, QStringLiteral("Regulacja rezystancji R2"),
-                          kSmallFont);
-    Label21 = makeCaption(this, "Label21", 536, 440, QStringLiteral("Regulacja rezystancji R3"),
-                          kSmallFont);
+    Label19 = makeCaption(this, "Label19", 24, 440, QStringLiteral("Regulacja rezystancji R1"), kSmallFont);
+    Label20 = makeCaption(this, "Label20", 280, 440, QStringLiteral("Regulacja rezystancji R2"), kSmallFont);
+    Label21 = makeCaption(this, "Label21", 536, 440, QStringLiteral("Regulacja rezystancji R3"), kSmallFont);
     Label22 = new ReadoutLabel(this, "Label22", 454, 95, one);
     Label23 = new ReadoutLabel(this, "Label23", 457, 149, one);
     Label24 = new ReadoutLabel(this, "Label24", 460, 208, one);

@@ -26,12 +26,9 @@ KirchhoffVoltageTab::KirchhoffVoltageTab(QWidget *parent) : QWidget(parent)
     Bevel19 = makeBevel(this, "Bevel19", {520, 440, 249, 65}, Bevel::Lowered);
     Label52 = makeCaption(this, "Label52", 24, 368, QStringLiteral("Regulacja napięcia U1"), kSmallFont);
     Label53 = makeCaption(this, "Label53", 280, 368, QStringLiteral("Regulacja napięcia U2"), kSmallFont);
-    Label54 = makeCaption(this, "Label54", 24, 440, QStringLiteral("Regulacja rezystancji R1"),
-                          kSmallFont);
-    Label55 = makeCaption(this, "Label55", 280, 440, QStringLiteral("Regulacja rezystancji R2"),
-                          kSmallFont);
-    Label56 = makeCaption(this, "Label56", 536, 440, QStringLiteral("Regulacja rezystancji R3"),
-                          kSmallFont);
+    Label54 = makeCaption(this, "Label54", 24, 440, QStringLiteral("Regulacja rezystancji R1"), kSmallFont);
+    Label55 = makeCaption(this, "Label55", 280, 440, QStringLiteral("Regulacja rezystancji R2"), kSmallFont);
+    Label56 = makeCaption(this, "Label56", 536, 440, QStringLiteral("Regulacja rezystancji R3"), kSmallFont);
     Label57 = makeCaption(this, "Label57", 16, 416, minusFifty, kSmallFont);
     Label58 = makeCaption(this, "Label58", 128, 416, zero, kSmallFont);
     Label59 = makeCaption(this, "Label59", 232, 416, fifty, kSmallFont);
@@ -44,13 +41,11 @@ KirchhoffVoltageTab::KirchhoffVoltageTab(QWidget *parent) : QWidget(parent)
     Label66 = makeCaption(this, "Label66", 488, 488, ten, kSmallFont);
     Label67 = makeCaption(this, "Label67", 536, 488, one, kSmallFont);
     Label68 = makeCaption(this, "Label68", 744, 488, ten, kSmallFont);
-    Label69 = makeExplanation(
-        this, "Label69", {616, 16, 143, 91},
-        QStringLiteral("2) Suma spadków napięć na elementach odbiornikowych oczka jest równa "
-                       "sumie algebraicznej sił elektromotorycznych zródeł napieciowych "
-                       "umieszczonych w tym oczku."));
-    Label70 = makeExplanation(this, "Label70", {616, 112, 118, 13},
-                              QStringLiteral("U1 + U2 = U3 + U4 + U5"));
+    Label69 = makeExplanation(this, "Label69", {616, 16, 143, 91},
+                              QStringLiteral("2) Suma spadków napięć na elementach odbiornikowych oczka jest równa "
+                                             "sumie algebraicznej sił elektromotorycznych zródeł napieciowych "
+                                             "umieszczonych w tym oczku."));
+    Label70 = makeExplanation(this, "Label70", {616, 112, 118, 13}, QStringLiteral("U1 + U2 = U3 + U4 + U5"));
     Label72 = new ReadoutLabel(this, "Label72", 165, 188, zero);
     Label73 = new ReadoutLabel(this, "Label73", 453, 155, zero);
     Label74 = new ReadoutLabel(this, "Label74", 224, 124, zero);

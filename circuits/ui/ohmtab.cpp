@@ -21,21 +21,18 @@ OhmTab::OhmTab(QWidget *parent) : QWidget(parent)
     Bevel1 = makeBevel(this, "Bevel1", {8, 416, 377, 81}, Bevel::Lowered);
     Label1 = makeCaption(this, "Label1", 24, 416, QStringLiteral("Regulacja prądu"), kLargeFont);
     Bevel2 = makeBevel(this, "Bevel2", {392, 416, 377, 81}, Bevel::Lowered);
-    Label2 = makeCaption(this, "Label2", 408, 416, QStringLiteral("Regulacja rezystancji"),
-                         kLargeFont);
+    Label2 = makeCaption(this, "Label2", 408, 416, QStringLiteral("Regulacja rezystancji"), kLargeFont);
     Label6 = makeCaption(this, "Label6", 192, 464, QStringLiteral("0"), kLargeFont);
-    Label7 = makeExplanation(
-        this, "Label7", {616, 16, 135, 65},
-        QStringLiteral("Związek miedzy napięciem, prądem i rezystancją został ustalony "
-                       "doświadczalnie przez G.S. Ohma w 1826 r. i nosi nazwe prawa Ohma. "));
+    Label7 = makeExplanation(this, "Label7", {616, 16, 135, 65},
+                             QStringLiteral("Związek miedzy napięciem, prądem i rezystancją został ustalony "
+                                            "doświadczalnie przez G.S. Ohma w 1826 r. i nosi nazwe prawa Ohma. "));
     Bevel3 = makeBevel(this, "Bevel3", {608, 8, 161, 193}, Bevel::Raised);
-    Label8 = makeExplanation(
-        this, "Label8", {616, 88, 139, 104},
-        QStringLiteral("Napięcie U mierzone na końcach przewodnika o rezystancji R podczas "
-                       "przepływu prądu I jest równe iloczynowi rezystancji i prądu. Prawo "
-                       "Ohma zapisujemy w  postaci:")
-            + QString(52, QLatin1Char(' ')) + QStringLiteral("U = R * I")
-            + QString(4, QLatin1Char(' ')));
+    Label8 = makeExplanation(this, "Label8", {616, 88, 139, 104},
+                             QStringLiteral("Napięcie U mierzone na końcach przewodnika o rezystancji R podczas "
+                                            "przepływu prądu I jest równe iloczynowi rezystancji i prądu. Prawo "
+                                            "Ohma zapisujemy w  postaci:")
+                                 + QString(52, QLatin1Char(' ')) + QStringLiteral("U = R * I")
+                                 + QString(4, QLatin1Char(' ')));
     Label9 = makeCaption(this, "Label9", 24, 464, QStringLiteral("-5"), kSmallFont);
     Label10 = makeCaption(this, "Label10", 360, 464, QStringLiteral("5"), kSmallFont);
     Label11 = makeCaption(this, "Label11", 408, 464, QStringLiteral("0"), kSmallFont);

@@ -20,10 +20,8 @@ PowerTab::PowerTab(QWidget *parent) : QWidget(parent)
     Bevel6 = makeBevel(this, "Bevel6", {608, 8, 161, 153}, Bevel::Raised);
     Bevel13 = makeBevel(this, "Bevel13", {8, 416, 249, 81}, Bevel::Lowered);
     Bevel14 = makeBevel(this, "Bevel14", {264, 416, 249, 81}, Bevel::Lowered);
-    Label40 = makeCaption(this, "Label40", 24, 416,
-                          QStringLiteral("Regulacja siły elektromotorycznej"), kLargeFont);
-    Label41 = makeCaption(this, "Label41", 280, 416, QStringLiteral("Regulacja rezystancji"),
-                          kLargeFont);
+    Label40 = makeCaption(this, "Label40", 24, 416, QStringLiteral("Regulacja siły elektromotorycznej"), kLargeFont);
+    Label41 = makeCaption(this, "Label41", 280, 416, QStringLiteral("Regulacja rezystancji"), kLargeFont);
     Label42 = makeCaption(this, "Label42", 24, 464, zero, kLargeFont);
     Label43 = makeCaption(this, "Label43", 232, 464, ten, kLargeFont);
     Label44 = makeCaption(this, "Label44", 280, 464, one, kLargeFont);
@@ -35,22 +33,19 @@ PowerTab::PowerTab(QWidget *parent) : QWidget(parent)
     // The power explanation breaks before the bracketed unit and before the formula, which
     // takes six lines: it reaches down to the second explanation, which stands a little lower
     // in the frame to make room.
-    Label50 = makeExplanation(
-        this, "Label50", {616, 16, 137, 78},
-        QStringLiteral("Jednostka mocy jest 1 wat") + QString(6, QLatin1Char(' '))
-            + QStringLiteral("( 1W = 1J / 1s ). Jak wynika ze wzoru:")
-            + QString(4, QLatin1Char(' '))
-            + QStringLiteral("P = W / t = U * I moc elektryczna jast równa iloczynowi "
-                             "napiecia i pradu."));
-    Label51 = makeExplanation(
-        this, "Label51", {616, 94, 132, 65},
-        QStringLiteral("Przy przepływie prądu sinusoidalnie zmiennego przez odbiornik "
-                       "rozróżniamy: moc pozorną, moc czynną i moc bierną."));
+    Label50 =
+        makeExplanation(this, "Label50", {616, 16, 137, 78},
+                        QStringLiteral("Jednostka mocy jest 1 wat") + QString(6, QLatin1Char(' '))
+                            + QStringLiteral("( 1W = 1J / 1s ). Jak wynika ze wzoru:") + QString(4, QLatin1Char(' '))
+                            + QStringLiteral("P = W / t = U * I moc elektryczna jast równa iloczynowi "
+                                             "napiecia i pradu."));
+    Label51 = makeExplanation(this, "Label51", {616, 94, 132, 65},
+                              QStringLiteral("Przy przepływie prądu sinusoidalnie zmiennego przez odbiornik "
+                                             "rozróżniamy: moc pozorną, moc czynną i moc bierną."));
     Bevel20 = makeBevel(this, "Bevel20", {520, 416, 249, 81}, Bevel::Lowered);
     Label80 = makeCaption(this, "Label80", 536, 464, zero, kLargeFont);
     Label81 = makeCaption(this, "Label81", 736, 464, QStringLiteral("180"), kLargeFont);
-    Label82 = makeCaption(this, "Label82", 536, 416, QStringLiteral("Przesunięcie fazowe"),
-                          kLargeFont);
+    Label82 = makeCaption(this, "Label82", 536, 416, QStringLiteral("Przesunięcie fazowe"), kLargeFont);
     Label83 = makeCaption(this, "Label83", 640, 464, QStringLiteral("90"), kLargeFont);
     Label84 = new ReadoutLabel(this, "Label84", 115, 133, zero);
     Label85 = new ReadoutLabel(this, "Label85", 250, 133, zero);
@@ -99,14 +94,12 @@ void PowerTab::TrackBar8Change()
 
 void PowerTab::TrackBar9Change()
 {
-    show(powerSliderChanged(PowerSlider::Impedance, TrackBar9->value(), decimalSeparator()),
-         Label47);
+    show(powerSliderChanged(PowerSlider::Impedance, TrackBar9->value(), decimalSeparator()), Label47);
 }
 
 void PowerTab::TrackBar15Change()
 {
-    show(powerSliderChanged(PowerSlider::Phase, TrackBar15->value(), decimalSeparator()),
-         Label84);
+    show(powerSliderChanged(PowerSlider::Phase, TrackBar15->value(), decimalSeparator()), Label84);
 }
 
 }  // namespace vorneta

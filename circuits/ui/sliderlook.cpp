@@ -7,8 +7,8 @@
 
 namespace vorneta {
 
-QSlider *makeSlider(QWidget *parent, const char *name, const QRect &geometry, int minimum,
-                    int maximum, int position, int tickInterval, SliderScale scale)
+QSlider *makeSlider(QWidget *parent, const char *name, const QRect &geometry, int minimum, int maximum, int position,
+                    int tickInterval, SliderScale scale)
 {
     auto *slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(QString::fromLatin1(name));

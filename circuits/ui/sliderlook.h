@@ -23,9 +23,8 @@ namespace vorneta {
 // Assistive technology reads its value as the quantity it sets, in tenths of its unit or in
 // whole units as `scale` says; its name is its caption and its value text its readout's
 // reading (labelWith, ReadoutLabel::speakAs).
-QSlider *makeSlider(QWidget *parent, const char *name, const QRect &geometry, int minimum,
-                    int maximum, int position, int tickInterval,
-                    SliderScale scale = SliderScale::Tenths);
+QSlider *makeSlider(QWidget *parent, const char *name, const QRect &geometry, int minimum, int maximum, int position,
+                    int tickInterval, SliderScale scale = SliderScale::Tenths);
 
 // Runs `handler` on every change the slider reports: each new position (dragging, arrow
 // and page keys, clicks in the channel, a position set by the program) and once more when

@@ -49,8 +49,8 @@ public:
     {
         const double positions = value.toDouble() * positionsPerUnit();
         if (std::isfinite(positions))
-            slider()->setValue(static_cast<int>(
-                std::lround(std::clamp<double>(positions, slider()->minimum(), slider()->maximum()))));
+            slider()->setValue(
+                static_cast<int>(std::lround(std::clamp<double>(positions, slider()->minimum(), slider()->maximum()))));
     }
 
 private:

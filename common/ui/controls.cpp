@@ -21,10 +21,6 @@
 
 namespace vorneta {
 
-namespace {
-
-}  // namespace
-
 QFont tabFont(int pixelSize)
 {
     QFont font = QApplication::font();
@@ -50,8 +46,8 @@ namespace {
 
 constexpr char kFitsTextProperty[] = "vornetaFitsText";
 
-void setUpCaption(QLabel *label, const char *name, int left, int top, const QString &text,
-                  int pixelSize, QColor colour, Background background, Qt::Alignment alignment)
+void setUpCaption(QLabel *label, const char *name, int left, int top, const QString &text, int pixelSize, QColor colour,
+                  Background background, Qt::Alignment alignment)
 {
     label->setObjectName(QString::fromLatin1(name));
     label->setProperty(kFitsTextProperty, true);
@@ -82,20 +78,19 @@ void fitToText(QLabel *label)
         label->resize(0, label->height());
 }
 
-QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const QString &text,
-                    int pixelSize, QColor colour, Background background, Qt::Alignment alignment)
+QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const QString &text, int pixelSize,
+                    QColor colour, Background background, Qt::Alignment alignment)
 {
     auto *label = new QLabel(parent);
     setUpCaption(label, name, left, top, text, pixelSize, colour, background, alignment);
     return label;
 }
 
-ReadoutLabel::ReadoutLabel(QWidget *parent, const char *name, int left, int top,
-                           const QString &text, int pixelSize, QColor colour, Background background)
+ReadoutLabel::ReadoutLabel(QWidget *parent, const char *name, int left, int top, const QString &text, int pixelSize,
+                           QColor colour, Background background)
     : QLabel(parent)
 {
-    setUpCaption(this, name, left, top, text, pixelSize, colour, background,
-                 Qt::AlignLeft | Qt::AlignTop);
+    setUpCaption(this, name, left, top, text, pixelSize, colour, background, Qt::AlignLeft | Qt::AlignTop);
 }
 
 // The width a label gives a one-line text, without laying the text out: its characters'
@@ -132,8 +127,9 @@ struct ReadoutLabel::Measures
     int height()
     {
         if (height_ < 0)
-            height_ = QFontMetrics(font_).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop,
-                                                       QStringLiteral("0")).height();
+            height_ = QFontMetrics(font_)
+                          .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0"))
+                          .height();
         return height_;
     }
 
@@ -152,7 +148,8 @@ private:
         auto found = pairs.constFind(pair);
         if (found == pairs.constEnd()) {
             const QString two = QString(QChar(a)) + QChar(b);
-            const int laidOut = QFontMetrics(font_).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, two).width();
+            const int laidOut =
+                QFontMetrics(font_).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, two).width();
             found = pairs.insert(pair, laidOut == qCeil(advance(a) + advance(b)));
         }
         return *found;
@@ -192,7 +189,8 @@ void ReadoutLabel::showReading(const std::string &text)
         fitToText(this);
     } else {
         const QMargins margins = contentsMargins();
-        const QSize size(width + margins.left() + margins.right(), measures().height() + margins.top() + margins.bottom());
+        const QSize size(width + margins.left() + margins.right(),
+                         measures().height() + margins.top() + margins.bottom());
         if (size != this->size())
             resize(size);
     }
@@ -283,8 +281,7 @@ void ExplanationLabel::paintEvent(QPaintEvent *)
         layout->draw(&painter, QPointF(0, 0));
 }
 
-ExplanationLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry,
-                                  const QString &text)
+ExplanationLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry, const QString &text)
 {
     auto *label = new ExplanationLabel(parent);
     label->setObjectName(QString::fromLatin1(name));

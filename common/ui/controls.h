@@ -50,8 +50,8 @@ void setTextColour(QWidget *widget, QColor colour);
 // invalid colour keeps the default text colour; labels over a plot have an opaque white
 // background.
 enum class Background { Tab, White };
-QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const QString &text,
-                    int pixelSize, QColor colour = Qt::blue, Background background = Background::Tab,
+QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const QString &text, int pixelSize,
+                    QColor colour = Qt::blue, Background background = Background::Tab,
                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 // A reading the program writes as it goes: a caption whose left and top stay where they are
@@ -62,9 +62,8 @@ class ReadoutLabel : public QLabel
     Q_OBJECT
 
 public:
-    ReadoutLabel(QWidget *parent, const char *name, int left, int top, const QString &text,
-                 int pixelSize = kSmallFont, QColor colour = Qt::blue,
-                 Background background = Background::White);
+    ReadoutLabel(QWidget *parent, const char *name, int left, int top, const QString &text, int pixelSize = kSmallFont,
+                 QColor colour = Qt::blue, Background background = Background::White);
     ~ReadoutLabel() override;
 
     // Shows a reading (UTF-8); the same reading again changes nothing. The label is sized to a
@@ -119,8 +118,7 @@ private:
     std::vector<std::unique_ptr<QTextLayout>> layOut() const;
 };
 
-ExplanationLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry,
-                                  const QString &text);
+ExplanationLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry, const QString &text);
 
 // A box frame: lowered around a slider group, raised around the explanatory texts and
 // the transient tabs' edit boxes. It only draws; clicks go through it.

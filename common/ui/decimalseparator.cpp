@@ -31,8 +31,7 @@ char readSeparator()
         return '.';
     const char16_t c = point.at(0).unicode();
     // One printable ASCII character that cannot be mistaken for part of a number.
-    const bool usable = c > 32 && c < 127 && !(c >= '0' && c <= '9') && c != '+' && c != '-' &&
-                        c != 'E' && c != 'e';
+    const bool usable = c > 32 && c < 127 && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != 'E' && c != 'e';
     return usable ? static_cast<char>(c) : '.';
 }
 

@@ -27,8 +27,7 @@ void guarded(const std::function<void()> &handler, QWidget *parent = nullptr);
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, QWidget *owner, Handler handler)
 {
-    return QObject::connect(sender, signal, owner,
-                            [owner, handler = std::move(handler)] { guarded(handler, owner); });
+    return QObject::connect(sender, signal, owner, [owner, handler = std::move(handler)] { guarded(handler, owner); });
 }
 
 }  // namespace vorneta

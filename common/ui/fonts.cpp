@@ -59,8 +59,8 @@ QString wineSansSerifPath()
 
 QList<QByteArray> strikeVariants(const QByteArray &fontData)
 {
-    constexpr qsizetype recordSize = 48;      // one bitmapSizeTable
-    constexpr qsizetype ascentAt = 16;        // hori.ascender, first byte of the line metrics
+    constexpr qsizetype recordSize = 48;  // one bitmapSizeTable
+    constexpr qsizetype ascentAt = 16;  // hori.ascender, first byte of the line metrics
     constexpr qsizetype ppemXAt = 44;
     constexpr qsizetype ppemYAt = 45;
 
@@ -144,8 +144,7 @@ void setDeviceScaled(bool scaled)
 bool anyScreenScaled()
 {
     const QList<QScreen *> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
-                       [](const QScreen *s) { return s->devicePixelRatio() != 1.0; });
+    return std::any_of(screens.begin(), screens.end(), [](const QScreen *s) { return s->devicePixelRatio() != 1.0; });
 }
 
 QString programFontFamily()
@@ -176,13 +175,12 @@ QFont zoomedFont(const QFont &font, qreal zoom)
     // The zoomed character height, but a line of text no wider than the original font's line
     // zoomed, so that text laid out at 100 % still fits its place.
     static QHash<QString, int> sizes;
-    const QString key = QStringLiteral("%1|%2|%3|%4")
-                            .arg(font.family(), zoomed.family())
-                            .arg(font.pixelSize())
-                            .arg(zoom);
+    const QString key =
+        QStringLiteral("%1|%2|%3|%4").arg(font.family(), zoomed.family()).arg(font.pixelSize()).arg(zoom);
     auto found = sizes.constFind(key);
     if (found == sizes.constEnd()) {
-        static const QString sample = QStringLiteral("Regulacja prądu J1, źródło napięcia U2: 0,123456789 E-5 [Ω] VA W");
+        static const QString sample =
+            QStringLiteral("Regulacja prądu J1, źródło napięcia U2: 0,123456789 E-5 [Ω] VA W");
         const qreal room = QFontMetricsF(font).horizontalAdvance(sample) * zoom;
         int size = qMax(1, qRound(font.pixelSize() * zoom));
         for (QFont candidate = zoomed; size > 1; --size) {

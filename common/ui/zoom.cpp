@@ -42,9 +42,8 @@ int nearestZoomStep(int percent)
 {
     if (percent <= 0)
         return kZoomSteps.front();
-    return *std::min_element(kZoomSteps.begin(), kZoomSteps.end(), [percent](int a, int b) {
-        return std::abs(a - percent) < std::abs(b - percent);
-    });
+    return *std::min_element(kZoomSteps.begin(), kZoomSteps.end(),
+                             [percent](int a, int b) { return std::abs(a - percent) < std::abs(b - percent); });
 }
 
 int largestZoomFitting(QSize content, QSize room)
@@ -113,8 +112,7 @@ void followProgramZoom(QWidget *window)
     window->setFont(zoomedFont(window->font(), zoom));
 }
 
-ContentZoom::ContentZoom(QWidget *root, const std::vector<QWidget *> &containers)
-    : root_(root), rootSize_(root->size())
+ContentZoom::ContentZoom(QWidget *root, const std::vector<QWidget *> &containers) : root_(root), rootSize_(root->size())
 {
     for (QWidget *container : containers) {
         for (QWidget *widget : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -123,10 +121,10 @@ ContentZoom::ContentZoom(QWidget *root, const std::vector<QWidget *> &containers
             // Frames drawn with lines of their own (the bevels) get thicker lines; frames the
             // style draws follow its scaled measures.
             const auto *frame = qobject_cast<const QFrame *>(widget);
-            const bool lined = frame && (frame->frameShape() == QFrame::Box || frame->frameShape() == QFrame::Panel
-                                         || frame->frameShape() == QFrame::WinPanel
-                                         || frame->frameShape() == QFrame::HLine
-                                         || frame->frameShape() == QFrame::VLine);
+            const bool lined = frame
+                && (frame->frameShape() == QFrame::Box || frame->frameShape() == QFrame::Panel
+                    || frame->frameShape() == QFrame::WinPanel || frame->frameShape() == QFrame::HLine
+                    || frame->frameShape() == QFrame::VLine);
             placed_.push_back({widget, widget->geometry(), widget->font(), lined ? frame->lineWidth() : 0});
         }
     }

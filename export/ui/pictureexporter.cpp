@@ -37,8 +37,7 @@ PictureExporter::PictureExporter() : PictureExporter(RememberedSaveDialog::modal
 PictureExporter::PictureExporter(DialogRunner runner)
     : dialog_("SaveDialog2", {{pngFilter(), QStringLiteral("png")}, {svgFilter(), QStringLiteral("svg")}},
               QFileDialog::Options(), std::move(runner))
-{
-}
+{}
 
 QByteArray PictureExporter::pngBytes(const QImage &pixels)
 {

@@ -33,9 +33,9 @@ struct PlotPicture
 //
 // The dialog, SaveDialog2, is a RememberedSaveDialog: it opens at first use in the user's
 // documents folder (the home folder when there is none) with "Obraz PNG" selected, and
-// afterwards offers the last confirmed file name and filter. A cancelled dialog writes nothing. A name typed without extension gets the
-// selected filter's one; a name ending in ".png" or ".svg" is written in that format, any other
-// in the selected filter's. An existing file is replaced after the dialog's question.
+// afterwards offers the last confirmed file name and filter. A cancelled dialog writes nothing. A name typed without
+// extension gets the selected filter's one; a name ending in ".png" or ".svg" is written in that format, any other in
+// the selected filter's. An existing file is replaced after the dialog's question.
 class PictureExporter
 {
 public:

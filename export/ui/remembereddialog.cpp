@@ -25,8 +25,7 @@ RememberedSaveDialog::RememberedSaveDialog(const char *objectName, std::vector<F
                                            QFileDialog::Options options, Runner runner)
     : objectName_(QString::fromLatin1(objectName)), formats_(std::move(formats)), options_(options),
       runner_(std::move(runner))
-{
-}
+{}
 
 RememberedSaveDialog::Runner RememberedSaveDialog::modal()
 {
@@ -60,7 +59,7 @@ void RememberedSaveDialog::prepare(QFileDialog &dialog) const
     dialog.selectNameFilter(filter);
     dialog.setDefaultSuffix(formatOf(filter).suffix);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-        [this, &dialog](const QString &selected) { dialog.setDefaultSuffix(formatOf(selected).suffix); });
+                     [this, &dialog](const QString &selected) { dialog.setDefaultSuffix(formatOf(selected).suffix); });
 
     const QFileInfo last(fileName_);
     if (fileName_.isEmpty()) {

@@ -19,20 +19,19 @@ namespace {
 // Where everything goes on the pages of one printer, in its device pixels.
 struct Layout
 {
-    QSizeF page;         // the printable area; the painter's origin is its top-left corner
+    QSizeF page;  // the printable area; the painter's origin is its top-left corner
     QFont titleFont, textFont, cellFont, headingFont;
     qreal textLine = 0;  // a line of the first page
-    qreal row = 0;       // a row of the table
-    qreal cell = 0;      // a column of the table
-    qreal gap = 0;       // between two blocks of columns
+    qreal row = 0;  // a row of the table
+    qreal cell = 0;  // a column of the table
+    qreal gap = 0;  // between two blocks of columns
     int rowsPerBlock = 1;
     int blocksPerPage = 1;
     int tablePages = 0;
 
     Layout(const PrintDocument &document, QPrinter &printer)
-        : page(printer.pageLayout().paintRectPixels(printer.resolution()).size()),
-          titleFont(documentFont(16, true)), textFont(documentFont(10)), cellFont(documentFont(9)),
-          headingFont(documentFont(9, true))
+        : page(printer.pageLayout().paintRectPixels(printer.resolution()).size()), titleFont(documentFont(16, true)),
+          textFont(documentFont(10)), cellFont(documentFont(9)), headingFont(documentFont(9, true))
     {
         textLine = QFontMetricsF(textFont, &printer).height() * 1.2;
         const QFontMetricsF cells(cellFont, &printer);
@@ -116,8 +115,7 @@ void printTablePage(QPainter &painter, const PrintDocument &document, const Layo
     const TextTable &table = *document.table;
     painter.setPen(Qt::black);
     painter.setFont(layout.textFont);
-    painter.drawText(QRectF(0, 0, layout.page.width(), layout.textLine), Qt::AlignLeft | Qt::AlignTop,
-                     document.title);
+    painter.drawText(QRectF(0, 0, layout.page.width(), layout.textLine), Qt::AlignLeft | Qt::AlignTop, document.title);
 
     const qreal top = layout.textLine + layout.row / 2;
     const qreal block = layout.cell * table.columnCount();
@@ -152,10 +150,8 @@ constexpr int kMaxPage = 9999;
 
 }  // namespace
 
-ResultPrinter::ResultPrinter()
-    : ResultPrinter([](QPrintDialog &dialog) { return dialog.exec() == QDialog::Accepted; })
-{
-}
+ResultPrinter::ResultPrinter() : ResultPrinter([](QPrintDialog &dialog) { return dialog.exec() == QDialog::Accepted; })
+{}
 
 ResultPrinter::ResultPrinter(DialogRunner runner) : runner_(std::move(runner)) {}
 

@@ -23,8 +23,7 @@ TableExporter::TableExporter() : TableExporter(RememberedSaveDialog::modal()) {}
 TableExporter::TableExporter(DialogRunner runner)
     : dialog_("SaveDialog1", {{csvFilter(), QStringLiteral("csv")}, {txtFilter(), QStringLiteral("txt")}},
               QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails, std::move(runner))
-{
-}
+{}
 
 void TableExporter::save(const TextTable &table, QWidget *parent)
 {

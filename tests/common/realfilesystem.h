@@ -48,7 +48,7 @@ public:
     bool remountReadOnly() const
     {
         return mounted_
-               && ::mount(nullptr, point_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+            && ::mount(nullptr, point_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
     }
 
     // Fills the rest of it with one file, "wypelnienie".

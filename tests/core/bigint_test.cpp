@@ -230,7 +230,8 @@ TEST(BigInteger, GrowingPastItsBoundsIsAnInternalError)
                   divideByPowerOfTwo(u, 100);
               }),
               quotient);
-    EXPECT_EQ(messageOf([] { divide(BigUInt(1), BigUInt(0)); }), "Internal error: a division by zero in the big integer");
+    EXPECT_EQ(messageOf([] { divide(BigUInt(1), BigUInt(0)); }),
+              "Internal error: a division by zero in the big integer");
     // within the bounds: a quotient of four limbs
     BigUInt u(1);
     u.shiftLeft(127);

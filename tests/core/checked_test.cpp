@@ -34,10 +34,10 @@ TEST(Checked, FaultsCarryTheirMessages)
 TEST(Checked, UnderflowDenormalsAndInexactPassSilently)
 {
     const Real tiny(std::numeric_limits<Quantity>::min());
-    EXPECT_NO_THROW(tiny / Real(1e10L));                      // denormal result
-    EXPECT_EQ((tiny * tiny).value(), 0.0L);                   // underflow to zero
-    EXPECT_EQ(exp(Real(-100000)).value(), 0.0L);              // exponential underflow
-    EXPECT_NO_THROW(Real(1) / Real(3));                       // inexact
+    EXPECT_NO_THROW(tiny / Real(1e10L));  // denormal result
+    EXPECT_EQ((tiny * tiny).value(), 0.0L);  // underflow to zero
+    EXPECT_EQ(exp(Real(-100000)).value(), 0.0L);  // exponential underflow
+    EXPECT_NO_THROW(Real(1) / Real(3));  // inexact
     EXPECT_EQ((Real(1) / Real(3)).value(), 1.0L / 3.0L);
 }
 
@@ -50,8 +50,8 @@ TEST(Checked, SineAndCosineVanishBeyondTwoTo63)
     EXPECT_EQ(cos(Real(0)).value(), 1.0L);
     // both at once, by the same rule and to the same bits
     const Quantity nan = std::numeric_limits<Quantity>::quiet_NaN();
-    for (const Quantity x : {twoTo63, -twoTo63 * 4, std::nextafter(twoTo63, 0.0L), -std::nextafter(twoTo63, 0.0L),
-                             0.0L, 1e-4000L, 0.5L, -3.0L, 1e10L, 1e18L, 7e18L}) {
+    for (const Quantity x : {twoTo63, -twoTo63 * 4, std::nextafter(twoTo63, 0.0L), -std::nextafter(twoTo63, 0.0L), 0.0L,
+                             1e-4000L, 0.5L, -3.0L, 1e10L, 1e18L, 7e18L}) {
         const SinCos both = sinCos(Real(x));
         EXPECT_EQ(both.sin, sin(Real(x))) << static_cast<double>(x);
         EXPECT_EQ(both.cos, cos(Real(x))) << static_cast<double>(x);
@@ -61,9 +61,20 @@ TEST(Checked, SineAndCosineVanishBeyondTwoTo63)
 
 TEST(Checked, PixelRoundingIsHalfToEvenInto64Bits)
 {
-    struct Case { Quantity in; Pixel out; };
-    for (const Case c : {Case{2.5L, 2}, {3.5L, 4}, {-2.5L, -2}, {-3.5L, -4}, {0.5L, 0},
-                         {-0.5L, 0}, {2.4999L, 2}, {2.5001L, 3}, {-7.0L, -7},
+    struct Case
+    {
+        Quantity in;
+        Pixel out;
+    };
+    for (const Case c : {Case{2.5L, 2},
+                         {3.5L, 4},
+                         {-2.5L, -2},
+                         {-3.5L, -4},
+                         {0.5L, 0},
+                         {-0.5L, 0},
+                         {2.4999L, 2},
+                         {2.5001L, 3},
+                         {-7.0L, -7},
                          {-9223372036854775808.0L, std::numeric_limits<Pixel>::min()},
                          {-9223372036854775807.5L, std::numeric_limits<Pixel>::min()},
                          {9223372036854775806.5L, 9223372036854775806LL},

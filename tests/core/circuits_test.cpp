@@ -22,11 +22,10 @@ class CircuitsTest : public testing::Test
 protected:
     void SetUp() override
     {
-        for (Quantity *q : {&PradOhm, &RezystancjaOhm, &PradJ1Wezel, &PradJ2Wezel,
-                            &RezystancjaR1Wezel, &RezystancjaR2Wezel, &RezystancjaR3Wezel,
-                            &NapiecieU1Oczko, &NapiecieU2Oczko, &RezystancjaR1Oczko,
-                            &RezystancjaR2Oczko, &RezystancjaR3Oczko, &SemMoc, &ImpedancjaMoc,
-                            &KatMoc})
+        for (Quantity *q :
+             {&PradOhm, &RezystancjaOhm, &PradJ1Wezel, &PradJ2Wezel, &RezystancjaR1Wezel, &RezystancjaR2Wezel,
+              &RezystancjaR3Wezel, &NapiecieU1Oczko, &NapiecieU2Oczko, &RezystancjaR1Oczko, &RezystancjaR2Oczko,
+              &RezystancjaR3Oczko, &SemMoc, &ImpedancjaMoc, &KatMoc})
             *q = 0.0L;
         setStartQuantities();
     }
@@ -50,20 +49,17 @@ TEST_F(CircuitsTest, SliderSettingsAreTenthsExceptWholeDegrees)
 
 TEST_F(CircuitsTest, OhmReadouts)
 {
-    struct Case {
+    struct Case
+    {
         int current, resistance;
         char separator;
         const char *currentText, *resistanceText, *voltage;
     };
     const Case cases[] = {
-        {0, 0, '.', "0", "0", "0"},
-        {-50, 0, '.', "-5", "0", "0"},  // -5 * 0 is -0: shown without a sign
-        {-1, 0, '.', "-0.1", "0", "0"},
-        {-50, 100, '.', "-5", "10", "-50"},
-        {50, 100, '.', "5", "10", "50"},
-        {3, 7, '.', "0.3", "0.7", "0.21"},
-        {3, 7, ',', "0,3", "0,7", "0,21"},
-        {-49, 99, ',', "-4,9", "9,9", "-48,51"},
+        {0, 0, '.', "0", "0", "0"},           {-50, 0, '.', "-5", "0", "0"},  // -5 * 0 is -0: shown without a sign
+        {-1, 0, '.', "-0.1", "0", "0"},       {-50, 100, '.', "-5", "10", "-50"},
+        {50, 100, '.', "5", "10", "50"},      {3, 7, '.', "0.3", "0.7", "0.21"},
+        {3, 7, ',', "0,3", "0,7", "0,21"},    {-49, 99, ',', "-4,9", "9,9", "-48,51"},
         {-1, 1, '.', "-0.1", "0.1", "-0.01"},
     };
     for (const Case &c : cases) {
@@ -71,8 +67,7 @@ TEST_F(CircuitsTest, OhmReadouts)
         SetUp();
         const OhmReadings byCurrent = ohmSliderChanged(OhmSlider::Current, c.current, c.separator);
         EXPECT_EQ(byCurrent.setting, c.currentText);
-        const OhmReadings byResistance =
-            ohmSliderChanged(OhmSlider::Resistance, c.resistance, c.separator);
+        const OhmReadings byResistance = ohmSliderChanged(OhmSlider::Resistance, c.resistance, c.separator);
         EXPECT_EQ(byResistance.setting, c.resistanceText);
         EXPECT_EQ(byResistance.voltage, c.voltage);
         // Called again with the same position (the release after a drag): the same texts.
@@ -84,7 +79,8 @@ TEST_F(CircuitsTest, OhmReadouts)
 
 TEST_F(CircuitsTest, KirchhoffCurrentReadouts)
 {
-    struct Case {
+    struct Case
+    {
         std::array<int, 5> positions;  // J1, J2, R1, R2, R3
         char separator;
         std::array<const char *, 5> settings;
@@ -100,12 +96,10 @@ TEST_F(CircuitsTest, KirchhoffCurrentReadouts)
         // The smallest non-zero branch current: 0.1 A, the branch at 10, the others at 1.
         {{-1, 0, 100, 10, 10}, '.', {"-0.1", "0", "10", "1", "1"}, {"-0.0048", "-0.048", "-0.048"}},
     };
-    const NodeSlider sliders[] = {NodeSlider::J1, NodeSlider::J2, NodeSlider::R1,
-                                  NodeSlider::R2, NodeSlider::R3};
+    const NodeSlider sliders[] = {NodeSlider::J1, NodeSlider::J2, NodeSlider::R1, NodeSlider::R2, NodeSlider::R3};
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.positions[0] << " " << c.positions[1] << " "
-                                        << c.positions[2] << " " << c.positions[3] << " "
-                                        << c.positions[4]);
+        SCOPED_TRACE(testing::Message() << c.positions[0] << " " << c.positions[1] << " " << c.positions[2] << " "
+                                        << c.positions[3] << " " << c.positions[4]);
         SetUp();
         NodeReadings last;
         for (int i = 0; i < 5; ++i) {
@@ -115,8 +109,7 @@ TEST_F(CircuitsTest, KirchhoffCurrentReadouts)
         EXPECT_EQ(last.branchCurrents, c.branches);
         // Any handler gives the same branch currents for the settings now shown.
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(nodeSliderChanged(sliders[i], c.positions[i], c.separator).branchCurrents,
-                      c.branches);
+            EXPECT_EQ(nodeSliderChanged(sliders[i], c.positions[i], c.separator).branchCurrents, c.branches);
     }
 }
 
@@ -128,7 +121,8 @@ TEST_F(CircuitsTest, KirchhoffCurrentStartsFromTheStartUpResistances)
 
 TEST_F(CircuitsTest, KirchhoffVoltageReadouts)
 {
-    struct Case {
+    struct Case
+    {
         std::array<int, 5> positions;  // U1, U2, R1, R2, R3
         char separator;
         std::array<const char *, 5> settings;
@@ -143,12 +137,10 @@ TEST_F(CircuitsTest, KirchhoffVoltageReadouts)
         // The smallest non-zero drop: 0.1 V, the resistor at 1, the others at 10.
         {{1, 0, 10, 100, 100}, '.', {"0.1", "0", "1", "10", "10"}, {"0.00476", "0.0476", "0.0476"}},
     };
-    const LoopSlider sliders[] = {LoopSlider::U1, LoopSlider::U2, LoopSlider::R1,
-                                  LoopSlider::R2, LoopSlider::R3};
+    const LoopSlider sliders[] = {LoopSlider::U1, LoopSlider::U2, LoopSlider::R1, LoopSlider::R2, LoopSlider::R3};
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.positions[0] << " " << c.positions[1] << " "
-                                        << c.positions[2] << " " << c.positions[3] << " "
-                                        << c.positions[4]);
+        SCOPED_TRACE(testing::Message() << c.positions[0] << " " << c.positions[1] << " " << c.positions[2] << " "
+                                        << c.positions[3] << " " << c.positions[4]);
         SetUp();
         LoopReadings last;
         for (int i = 0; i < 5; ++i) {
@@ -171,7 +163,8 @@ TEST_F(CircuitsTest, KirchhoffVoltageShowsTheSettingsNowShown)
 
 TEST_F(CircuitsTest, PowerReadouts)
 {
-    struct Case {
+    struct Case
+    {
         int emf, impedance, phase;
         char separator;
         const char *emfText, *impedanceText, *phaseText;
@@ -198,8 +191,7 @@ TEST_F(CircuitsTest, PowerReadouts)
         SCOPED_TRACE(testing::Message() << c.emf << " " << c.impedance << " " << c.phase);
         SetUp();
         EXPECT_EQ(powerSliderChanged(PowerSlider::Emf, c.emf, c.separator).setting, c.emfText);
-        EXPECT_EQ(powerSliderChanged(PowerSlider::Impedance, c.impedance, c.separator).setting,
-                  c.impedanceText);
+        EXPECT_EQ(powerSliderChanged(PowerSlider::Impedance, c.impedance, c.separator).setting, c.impedanceText);
         const PowerReadings r = powerSliderChanged(PowerSlider::Phase, c.phase, c.separator);
         EXPECT_EQ(r.setting, c.phaseText);
         EXPECT_EQ(r.current, c.current);
@@ -208,8 +200,7 @@ TEST_F(CircuitsTest, PowerReadouts)
         EXPECT_EQ(r.active, c.active);
         // The other two handlers give the same derived readings for the same settings.
         for (PowerSlider s : {PowerSlider::Emf, PowerSlider::Impedance}) {
-            const PowerReadings o = powerSliderChanged(
-                s, s == PowerSlider::Emf ? c.emf : c.impedance, c.separator);
+            const PowerReadings o = powerSliderChanged(s, s == PowerSlider::Emf ? c.emf : c.impedance, c.separator);
             EXPECT_EQ(o.current, c.current);
             EXPECT_EQ(o.apparent, c.apparent);
             EXPECT_EQ(o.reactive, c.reactive);

@@ -119,32 +119,32 @@ TEST(TableEncoding, ExampleTableUnderCommaAndFullStop)
     comma.setCell(1, 1, "0,100");
     comma.setCell(2, 1, "0,009900");
     EXPECT_EQ(encodeTable(comma),
-        "\"t [s]\",\"U [V]\",\"I [A]\"\r\n"
-        "\"0,010\",\"0,100\",\"0,009900\"\r\n" + repeat(",,\r\n", 418));
+              "\"t [s]\",\"U [V]\",\"I [A]\"\r\n"
+              "\"0,010\",\"0,100\",\"0,009900\"\r\n"
+                  + repeat(",,\r\n", 418));
 
     TextTable stop = capacitorTable();
     stop.setCell(0, 1, "0.010");
     stop.setCell(1, 1, "0.100");
     stop.setCell(2, 1, "0.009900");
     EXPECT_EQ(encodeTable(stop),
-        "\"t [s]\",\"U [V]\",\"I [A]\"\r\n"
-        "0.010,0.100,0.009900\r\n" + repeat(",,\r\n", 418));
+              "\"t [s]\",\"U [V]\",\"I [A]\"\r\n"
+              "0.010,0.100,0.009900\r\n"
+                  + repeat(",,\r\n", 418));
 }
 
 TEST(TableEncoding, TablesBeforeAnyPress)
 {
-    EXPECT_EQ(encodeTable(capacitorTable()),
-        "\"t [s]\",\"U [V]\",\"I [A]\"\r\n" + repeat(",,\r\n", 419));
-    EXPECT_EQ(encodeTable(rcTable()),
-        "\"t [s]\",\"Uz [V]\",\"Uc [V]\",\"Ur [V]\"\r\n" + repeat(",,,\r\n", 419));
+    EXPECT_EQ(encodeTable(capacitorTable()), "\"t [s]\",\"U [V]\",\"I [A]\"\r\n" + repeat(",,\r\n", 419));
+    EXPECT_EQ(encodeTable(rcTable()), "\"t [s]\",\"Uz [V]\",\"Uc [V]\",\"Ur [V]\"\r\n" + repeat(",,,\r\n", 419));
 }
 
 TEST(TableEncoding, FilledTableHasOneLinePerRowMatchingItsCells)
 {
     // Texts the formats make under both separators, each with the form it takes in the file.
     const std::vector<std::pair<std::string, std::string>> texts = {
-        {"0,010", "\"0,010\""}, {"-0,001", "\"-0,001\""}, {"1E3", "1E3"}, {"1,5E-5", "\"1,5E-5\""},
-        {"0.25", "0.25"}, {"-3.125E-7", "-3.125E-7"}, {"0", "0"}, {"12,300", "\"12,300\""},
+        {"0,010", "\"0,010\""}, {"-0,001", "\"-0,001\""},   {"1E3", "1E3"}, {"1,5E-5", "\"1,5E-5\""},
+        {"0.25", "0.25"},       {"-3.125E-7", "-3.125E-7"}, {"0", "0"},     {"12,300", "\"12,300\""},
     };
     TextTable table = rcTable();
     for (int row = 1; row < 420; ++row)
@@ -177,20 +177,22 @@ TEST(TableEncoding, QuotingTriggersAndCharacters)
         {"a\tb", "\"a\tb\""},
         {"a\r\nb", "\"a\r\nb\""},
         {"\x1F", "\"\x1F\""},
-        {"\x7F", "\x7F"},                       // DEL is not a control character here
+        {"\x7F", "\x7F"},  // DEL is not a control character here
         {"a;b'c", "a;b'c"},
-        {"\xC5\x82\xC3\xB3\xC5\xBC", "\xB3\xF3\xBF"},        // "łóż": no quotes, Windows-1250 bytes
-        {"\xC4\x84\xC4\x99", "\xA5\xEA"},                    // "Ąę"
-        {"\xC5\x81 \xC5\x9A", "\"\xA3 \x8C\""},              // "Ł Ś": quoted for the space only
-        {"\xC2\xA0", "\xA0"},                                // no-break space is no trigger
-        {"\xE2\x82\xAC", "\x80"},                            // euro sign
-        {"\xCE\xA9", "?"},                                   // Ω is not in the code page
-        {"\xF0\x9F\x99\x82", "?"},                           // nor anything beyond the BMP
-        {std::string("a\xFF" "b"), "a?b"},                   // a broken sequence
-        {"\xC3", "?"},                                       // cut short at the end
+        {"\xC5\x82\xC3\xB3\xC5\xBC", "\xB3\xF3\xBF"},  // "łóż": no quotes, Windows-1250 bytes
+        {"\xC4\x84\xC4\x99", "\xA5\xEA"},  // "Ąę"
+        {"\xC5\x81 \xC5\x9A", "\"\xA3 \x8C\""},  // "Ł Ś": quoted for the space only
+        {"\xC2\xA0", "\xA0"},  // no-break space is no trigger
+        {"\xE2\x82\xAC", "\x80"},  // euro sign
+        {"\xCE\xA9", "?"},  // Ω is not in the code page
+        {"\xF0\x9F\x99\x82", "?"},  // nor anything beyond the BMP
+        {std::string("a\xFF"
+                     "b"),
+         "a?b"},  // a broken sequence
+        {"\xC3", "?"},  // cut short at the end
         {"\xE2\x82", "??"},
-        {"\xC0\xAF", "??"},                                  // over-long "/"
-        {"\xED\xA0\x80", "???"},                             // a surrogate
+        {"\xC0\xAF", "??"},  // over-long "/"
+        {"\xED\xA0\x80", "???"},  // a surrogate
     };
     for (const auto &[cell, written] : cases)
         EXPECT_EQ(encodeCell(cell), written) << "cell " << testing::PrintToString(cell);
@@ -320,7 +322,8 @@ std::string messageAs(const OrdinaryUser &user, const std::function<void()> &act
 
 struct stat statusOf(const fs::path &path)
 {
-    struct stat status {};
+    struct stat status
+    {};
     EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
     return status;
 }
@@ -338,7 +341,8 @@ TEST_F(TableFile, NewFileHoldsTheTableAndOrdinaryPermissions)
 
     const mode_t mask = ::umask(022);
     ::umask(mask);
-    struct stat status {};
+    struct stat status
+    {};
     ASSERT_EQ(::stat(file.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0666 & ~mask);
 }
@@ -351,7 +355,7 @@ TEST_F(TableFile, LongerEarlierFileLeavesNoTailAndKeepsItsMode)
     writeTableFile(file, rcTable());
     EXPECT_EQ(readFile(file), encodeTable(rcTable()));
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
-        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(namesIn(folder_), std::set<std::string>{"stary.txt"});
 }
 
@@ -396,13 +400,13 @@ TEST_F(TableFile, NamesThatCannotBeWritten)
     fs::create_symlink("petla1", folder_ / "petla2");
     const std::set<std::string> before = namesIn(folder_);
     const std::vector<std::pair<fs::path, std::string>> cases = {
-        {folder_ / "brak" / "tabela.csv", "Invalid filename"},           // missing folder
-        {folder_ / "plik" / "tabela.csv", "Invalid filename"},           // a file where a folder should be
+        {folder_ / "brak" / "tabela.csv", "Invalid filename"},  // missing folder
+        {folder_ / "plik" / "tabela.csv", "Invalid filename"},  // a file where a folder should be
         {folder_ / (std::string(300, 'n') + ".csv"), "Invalid filename"},
-        {folder_ / "petla1", "Invalid filename"},                        // links in a circle
-        {folder_ / "", "Invalid filename"},                              // no name at all
-        {folder_ / "folder.csv", "File access denied"},                  // a folder in the file's place
-        {"/dev/null", "File access denied"},                             // never swapped for a file
+        {folder_ / "petla1", "Invalid filename"},  // links in a circle
+        {folder_ / "", "Invalid filename"},  // no name at all
+        {folder_ / "folder.csv", "File access denied"},  // a folder in the file's place
+        {"/dev/null", "File access denied"},  // never swapped for a file
     };
     for (const auto &[path, message] : cases)
         EXPECT_EQ(messageOf([&] { writeTableFile(path.string(), capacitorTable()); }), message) << path;
@@ -420,7 +424,7 @@ TEST_F(TableFile, ReadOnlyExistingFileIsRefusedAndKept)
     EXPECT_EQ(readFile(file), earlier_);
     EXPECT_EQ(namesIn(folder_), std::set<std::string>{"tylko.csv"});
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
-        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(TableFile, ReadOnlyFolderIsRefused)
@@ -432,12 +436,13 @@ TEST_F(TableFile, ReadOnlyFolderIsRefused)
     if (!fileSystem.remountReadOnly()) {
         // No mounts here (and the superuser ignores a folder's permission bits): the folder's
         // file system refuses, as a read-only one does, below the writer.
-        calls.makeTemporary = [](char *) { errno = EROFS; return -1; };
+        calls.makeTemporary = [](char *) {
+            errno = EROFS;
+            return -1;
+        };
     }
-    EXPECT_EQ(messageOf([&] { writeTableFile(folder / "tabela.csv", capacitorTable(), calls); }),
-        "File access denied");
-    EXPECT_EQ(messageOf([&] { writeTableFile(folder / "nowa.csv", capacitorTable(), calls); }),
-        "File access denied");
+    EXPECT_EQ(messageOf([&] { writeTableFile(folder / "tabela.csv", capacitorTable(), calls); }), "File access denied");
+    EXPECT_EQ(messageOf([&] { writeTableFile(folder / "nowa.csv", capacitorTable(), calls); }), "File access denied");
     EXPECT_EQ(readFile(folder / "tabela.csv"), earlier_);
     EXPECT_EQ(namesIn(folder), std::set<std::string>{"tabela.csv"});
 }
@@ -471,17 +476,29 @@ TEST_F(TableFile, FullFileSystemKeepsTheEarlierFile)
 
 TEST_F(TableFile, FailuresBelowTheWriterKeepTheEarlierFile)
 {
-    const auto fault = [](int number) { return [number](auto...) { errno = number; return -1; }; };
+    const auto fault = [](int number) {
+        return [number](auto...) {
+            errno = number;
+            return -1;
+        };
+    };
     const std::vector<std::tuple<std::string, FileCalls, std::string>> cases = {
-        {"temporary file: too many files", failing([&](FileCalls &c) { c.makeTemporary = fault(EMFILE); }), "Too many open files"},
-        {"temporary file: system table full", failing([&](FileCalls &c) { c.makeTemporary = fault(ENFILE); }), "Too many open files"},
+        {"temporary file: too many files", failing([&](FileCalls &c) { c.makeTemporary = fault(EMFILE); }),
+         "Too many open files"},
+        {"temporary file: system table full", failing([&](FileCalls &c) { c.makeTemporary = fault(ENFILE); }),
+         "Too many open files"},
         {"temporary file: no inodes", failing([&](FileCalls &c) { c.makeTemporary = fault(ENOSPC); }), "I/O error 28"},
         {"write: device error", failing([&](FileCalls &c) { c.write = fault(EIO); }), "I/O error 5"},
         {"write: quota", failing([&](FileCalls &c) { c.write = fault(EDQUOT); }), "I/O error 122"},
         {"sync: device error", failing([&](FileCalls &c) { c.sync = fault(EIO); }), "I/O error 5"},
         {"close: full disk", failing([&](FileCalls &c) {
-             c.close = [](int fd) { ::close(fd); errno = ENOSPC; return -1; };
-         }), "I/O error 28"},
+             c.close = [](int fd) {
+                 ::close(fd);
+                 errno = ENOSPC;
+                 return -1;
+             };
+         }),
+         "I/O error 28"},
         {"rename: refused", failing([&](FileCalls &c) { c.rename = fault(EACCES); }), "File access denied"},
         {"rename: busy", failing([&](FileCalls &c) { c.rename = fault(EBUSY); }), "I/O error 16"},
     };
@@ -535,10 +552,11 @@ TEST_F(TableFile, FolderTakingNoNewFilesFromTheUserGetsTheFileWrittenInPlace)
     const std::vector<Case> cases = {
         {"shared folder, own file", 0555, theUser, 0644, earlier_, "(no failure)"},
         {"shared folder, another user's writable file, longer than the table", 0555, anotherUser, 0666,
-            std::string(100000, 'x'), "(no failure)"},
+         std::string(100000, 'x'), "(no failure)"},
         {"sticky folder, another user's writable file", 01777, anotherUser, 0666, earlier_, "(no failure)"},
         {"shared folder, a new name", 0555, noFile, 0, "", "File access denied"},
-        {"shared folder, another user's file not to be written", 0555, anotherUser, 0644, earlier_, "File access denied"},
+        {"shared folder, another user's file not to be written", 0555, anotherUser, 0644, earlier_,
+         "File access denied"},
         {"shared folder, a file to be written but not read", 0555, anotherUser, 0622, earlier_, "File access denied"},
     };
     int number = 0;
@@ -553,7 +571,8 @@ TEST_F(TableFile, FolderTakingNoNewFilesFromTheUserGetsTheFileWrittenInPlace)
         }
         ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
         const std::set<std::string> names = namesIn(folder);
-        struct stat before {};
+        struct stat before
+        {};
         if (c.owner != noFile)
             before = statusOf(file);
 
@@ -594,7 +613,8 @@ TEST_F(TableFile, FailureWhileWritingInPlacePutsTheEarlierContentBack)
         ASSERT_NO_FATAL_FAILURE(fileSystem.fillUp());
     } else {
         noRoom.write = [](int fd, const void *data, std::size_t size) -> ssize_t {
-            struct stat status {};
+            struct stat status
+            {};
             const off_t at = ::lseek(fd, 0, SEEK_CUR);
             if (::fstat(fd, &status) != 0 || at < 0 || at >= status.st_size) {
                 errno = ENOSPC;
@@ -606,8 +626,13 @@ TEST_F(TableFile, FailureWhileWritingInPlacePutsTheEarlierContentBack)
 
     const std::vector<std::tuple<std::string, fs::path, FileCalls, std::string>> cases = {
         {"full file system", full, noRoom, "I/O error 28"},
-        {"device error on the flush, after the whole table", shared,
-            failing([](FileCalls &c) { c.sync = [](int) { errno = EIO; return -1; }; }), "I/O error 5"},
+        {"device error on the flush, after the whole table", shared, failing([](FileCalls &c) {
+             c.sync = [](int) {
+                 errno = EIO;
+                 return -1;
+             };
+         }),
+         "I/O error 5"},
     };
     for (const auto &[name, folder, calls, message] : cases) {
         const fs::path file = folder / "tabela.csv";
@@ -623,10 +648,18 @@ TEST_F(TableFile, FailureWhileWritingInPlacePutsTheEarlierContentBack)
 TEST(FileErrors, SystemNumbersBecomeTheirMessages)
 {
     const std::vector<std::pair<int, std::string>> cases = {
-        {ENOENT, "Invalid filename"}, {ENOTDIR, "Invalid filename"}, {ENAMETOOLONG, "Invalid filename"},
-        {EACCES, "File access denied"}, {EPERM, "File access denied"}, {EROFS, "File access denied"},
-        {EISDIR, "File access denied"}, {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"},
-        {ENOSPC, "I/O error 28"}, {EIO, "I/O error 5"}, {EDQUOT, "I/O error 122"},
+        {ENOENT, "Invalid filename"},
+        {ENOTDIR, "Invalid filename"},
+        {ENAMETOOLONG, "Invalid filename"},
+        {EACCES, "File access denied"},
+        {EPERM, "File access denied"},
+        {EROFS, "File access denied"},
+        {EISDIR, "File access denied"},
+        {EMFILE, "Too many open files"},
+        {ENFILE, "Too many open files"},
+        {ENOSPC, "I/O error 28"},
+        {EIO, "I/O error 5"},
+        {EDQUOT, "I/O error 122"},
     };
     for (const auto &[number, message] : cases)
         EXPECT_EQ(fileErrorFor(number).message(), message) << number;

@@ -22,7 +22,8 @@ using Limits = std::numeric_limits<Quantity>;
 
 enum class Format { Default, General, Fixed };
 
-struct FormatCase {
+struct FormatCase
+{
     Quantity value;
     Format format;
     int precision;
@@ -60,8 +61,8 @@ void expectFormats(const std::vector<FormatCase> &cases)
     for (const char separator : {',', '.'}) {
         for (const FormatCase &c : cases) {
             EXPECT_EQ(format(c, separator), withSeparator(c.text, separator))
-                << "value " << describe(c.value) << ", P " << c.precision << ", D " << c.digits
-                << ", separator '" << separator << "'";
+                << "value " << describe(c.value) << ", P " << c.precision << ", D " << c.digits << ", separator '"
+                << separator << "'";
         }
     }
 }
@@ -191,7 +192,8 @@ TEST(NumberText, ZeroTinyValuesInfinitiesAndNotANumber)
 
 namespace {
 
-struct ParseCase {
+struct ParseCase
+{
     const char *text;  // with "," as the separator
     bool valid;
     Quantity value;
@@ -247,10 +249,10 @@ TEST(NumberParser, ValidAndInvalidTexts)
         {"1e4933", false, kInvalid},
         {"1,2e4932", false, kInvalid},
         {"1e4999", false, kInvalid},
-        {"1e-5000", false, kInvalid},   // the fourth exponent digit is left over
+        {"1e-5000", false, kInvalid},  // the fourth exponent digit is left over
         {"1e5000", false, kInvalid},
         {"0e5000", false, kInvalid},
-        {"1e50000", false, kInvalid},   // so is any digit after the exponent reaches 500
+        {"1e50000", false, kInvalid},  // so is any digit after the exponent reaches 500
         {"1.5", false, kInvalid},
         {"1 000", false, kInvalid},
         {"1,000,5", false, kInvalid},
@@ -391,16 +393,17 @@ bool evenMantissa(Quantity v)
 // even one; a further digit, however far behind the others, decides.
 TEST(NumberParser, HalfwayTextsRoundToEvenAndEveryDigitCounts)
 {
-    struct Neighbours {
+    struct Neighbours
+    {
         Quantity below;
         int places;  // enough for the exact expansion of both
     };
     const Quantity one = 1.0L;
-    for (const Neighbours n : {Neighbours{one, 70}, Neighbours{std::nextafter(one, 2.0L), 70},
-                               Neighbours{0.0L, 16450}, Neighbours{Limits::denorm_min(), 16450},
-                               Neighbours{std::nextafter(Limits::min(), 0.0L), 16450},
-                               Neighbours{1e300L, 0}, Neighbours{std::nextafter(1e300L, 0.0L), 0},
-                               Neighbours{std::nextafter(Limits::max(), 0.0L), 0}}) {
+    for (const Neighbours n :
+         {Neighbours{one, 70}, Neighbours{std::nextafter(one, 2.0L), 70}, Neighbours{0.0L, 16450},
+          Neighbours{Limits::denorm_min(), 16450}, Neighbours{std::nextafter(Limits::min(), 0.0L), 16450},
+          Neighbours{1e300L, 0}, Neighbours{std::nextafter(1e300L, 0.0L), 0},
+          Neighbours{std::nextafter(Limits::max(), 0.0L), 0}}) {
         const Quantity above = std::nextafter(n.below, Limits::infinity());
         const std::string mid = halve(add(exactDecimal(n.below, n.places), exactDecimal(above, n.places)));
         SCOPED_TRACE("halfway after " + describe(n.below));
@@ -432,10 +435,8 @@ TEST(NumberParser, SameValueAsAnExactReadingOfTheCText)
             digits += static_cast<char>('0' + random() % 10);
         const int point = place(random) % (count + 1);
         const int e = exponent(random) / (i % 3 == 0 ? 1 : 100);
-        const std::string c = digits.substr(0, point) + "." + digits.substr(point) + "e" +
-                              std::to_string(e);
-        const std::string ours = digits.substr(0, point) + "," + digits.substr(point) + "E" +
-                                 std::to_string(e);
+        const std::string c = digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(e);
+        const std::string ours = digits.substr(0, point) + "," + digits.substr(point) + "E" + std::to_string(e);
         const Quantity expected = strtold_l(c.c_str(), nullptr, cLocale());
         if (std::isinf(expected)) {
             EXPECT_THROW(parseQuantity(ours, ','), ConversionError) << ours;
@@ -455,8 +456,7 @@ Quantity randomValue(std::mt19937_64 &random)
 {
     const std::uint64_t mantissa = random() | (1ULL << 63);
     const bool wide = random() % 20 == 0;
-    const int exponent = wide ? static_cast<int>(random() % 32000) - 16000
-                              : static_cast<int>(random() % 130) - 100;
+    const int exponent = wide ? static_cast<int>(random() % 32000) - 16000 : static_cast<int>(random() % 130) - 100;
     Quantity v = std::ldexp(static_cast<Quantity>(mantissa), exponent - 63);
     if (random() % 4 == 0 && std::fabs(v) >= 1)
         v = std::round(v * 1000) / 1000;  // values with few decimals, as typed
@@ -474,15 +474,12 @@ TEST(NumberText, FormatParseFormatRoundTrip)
         const Quantity v = randomValue(random);
         const int precision = static_cast<int>(random() % 21) - 1;
         const int digits = static_cast<int>(random() % 21) - 1;
-        SCOPED_TRACE("value " + describe(v) + ", P " + std::to_string(precision) + ", D " +
-                     std::to_string(digits));
+        SCOPED_TRACE("value " + describe(v) + ", P " + std::to_string(precision) + ", D " + std::to_string(digits));
         for (const char separator : {',', '.'}) {
             const std::string general = formatGeneral(v, precision, digits, separator);
-            ASSERT_EQ(formatGeneral(parseQuantity(general, separator), precision, digits, separator),
-                      general);
+            ASSERT_EQ(formatGeneral(parseQuantity(general, separator), precision, digits, separator), general);
             const std::string fixed = formatFixed(v, precision, digits, separator);
-            ASSERT_EQ(formatFixed(parseQuantity(fixed, separator), precision, digits, separator),
-                      fixed);
+            ASSERT_EQ(formatFixed(parseQuantity(fixed, separator), precision, digits, separator), fixed);
             const std::string full = formatGeneral(v, 18, 0, separator);
             const Quantity back = parseQuantity(full, separator);
             ASSERT_EQ(formatGeneral(back, 18, 0, separator), full);
@@ -493,8 +490,7 @@ TEST(NumberText, FormatParseFormatRoundTrip)
         const locale_t previous = uselocale(cLocale());
         std::snprintf(c, sizeof c, "%.17Le", v);
         uselocale(previous);
-        ASSERT_TRUE(sameBits(strtold_l(c, nullptr, cLocale()),
-                             parseQuantity(formatGeneral(v, 18, 0, ','), ',')))
+        ASSERT_TRUE(sameBits(strtold_l(c, nullptr, cLocale()), parseQuantity(formatGeneral(v, 18, 0, ','), ',')))
             << c << " vs " << formatGeneral(v, 18, 0, ',');
     }
 }
@@ -506,14 +502,14 @@ std::vector<std::string> sampleResults()
 {
     std::vector<std::string> out;
     for (const char separator : {',', '.'}) {
-        for (const Quantity v : {0.5L, -1234.5678L, 2.2e-6L, 1e15L, 1.0L / 3.0L, -0.0006L,
-                                 1e-300L, 7e300L, Limits::infinity()}) {
+        for (const Quantity v :
+             {0.5L, -1234.5678L, 2.2e-6L, 1e15L, 1.0L / 3.0L, -0.0006L, 1e-300L, 7e300L, Limits::infinity()}) {
             out.push_back(defaultText(v, separator));
             out.push_back(formatGeneral(v, 4, 2, separator));
             out.push_back(formatFixed(v, 6, 3, separator));
         }
-        for (const char *text : {"0,47", "0.47", "2,2E-6", "2.2E-6", " -1e+3 ", "1 000", ",",
-                                 "1e-4950", "1e4933", "INF"}) {
+        for (const char *text :
+             {"0,47", "0.47", "2,2E-6", "2.2E-6", " -1e+3 ", "1 000", ",", "1e-4950", "1e4933", "INF"}) {
             try {
                 out.push_back(formatGeneral(parseQuantity(text, separator), 18, 0, '.'));
             } catch (const ConversionError &e) {
@@ -547,7 +543,8 @@ namespace {
 
 // Significant digits without trailing zeros and the exponent of the first one, from a
 // text in "%.17Le" form or a general-format text with "." as the separator.
-struct Digits {
+struct Digits
+{
     std::string digits;
     int exponent;
     bool negative;
@@ -570,8 +567,8 @@ Digits digitsOf(std::string text)
     const std::size_t first = all.find_first_not_of('0');
     if (first == std::string::npos)
         return d;
-    d.exponent = static_cast<int>(whole.size()) - 1 - static_cast<int>(first) +
-                 (e == std::string::npos ? 0 : std::stoi(text.substr(e + 1)));
+    d.exponent = static_cast<int>(whole.size()) - 1 - static_cast<int>(first)
+        + (e == std::string::npos ? 0 : std::stoi(text.substr(e + 1)));
     all.erase(0, first);
     all.erase(all.find_last_not_of('0') + 1);
     d.digits = all;
@@ -604,8 +601,7 @@ TEST(NumberText, EighteenDigitsAcrossTheWholeRangeAsAnExactPrintf)
             mantissa &= ~0ULL << (random() % 64);  // few significant bits: exact and tie cases
         int field = static_cast<int>(random() % 0x7FFF);
         if (i % 10 == 0)
-            field = random() % 2 ? static_cast<int>(random() % 200)
-                                 : 0x7FFE - static_cast<int>(random() % 200);
+            field = random() % 2 ? static_cast<int>(random() % 200) : 0x7FFE - static_cast<int>(random() % 200);
         if (field == 0)
             mantissa &= ~(1ULL << 63);
         else

@@ -113,8 +113,7 @@ void readBack(const std::string &input, const std::string &shown, char separator
     }
 }
 
-void roundTrip(const std::string &text, long double v, char separator, int precision,
-               int digits)
+void roundTrip(const std::string &text, long double v, char separator, int precision, int digits)
 {
     if (std::fabs(v) < std::numeric_limits<long double>::min())
         return;

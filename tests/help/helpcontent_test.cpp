@@ -52,9 +52,12 @@ const std::map<QString, QString> kRequiredKeywords = {
 
 // One page of each tab, in the order of the tabs.
 const QStringList kTabPages = {
-    QStringLiteral("prawo-ohma.html"),        QStringLiteral("prawo-kirchhoffa-1.html"),
-    QStringLiteral("prawo-kirchhoffa-2.html"), QStringLiteral("pomiar-mocy.html"),
-    QStringLiteral("ladowanie-kondensatora.html"), QStringLiteral("obwod-rc.html"),
+    QStringLiteral("prawo-ohma.html"),
+    QStringLiteral("prawo-kirchhoffa-1.html"),
+    QStringLiteral("prawo-kirchhoffa-2.html"),
+    QStringLiteral("pomiar-mocy.html"),
+    QStringLiteral("ladowanie-kondensatora.html"),
+    QStringLiteral("obwod-rc.html"),
 };
 
 struct Link
@@ -141,7 +144,7 @@ QStringList hrefsOf(const QString &html)
         return ::testing::AssertionFailure() << "no page " << link.file.toStdString();
     if (!link.anchor.isEmpty() && !anchorsOf(readPage(link.file)).contains(link.anchor))
         return ::testing::AssertionFailure()
-               << "no anchor " << link.anchor.toStdString() << " in " << link.file.toStdString();
+            << "no anchor " << link.anchor.toStdString() << " in " << link.file.toStdString();
     return ::testing::AssertionSuccess();
 }
 
@@ -150,8 +153,8 @@ TEST(HelpSources, EveryFileOfTheProjectExistsAndEveryPageIsInIt)
     const Project project = readProject();
     for (const QString &file : project.files)
         EXPECT_TRUE(QFileInfo(kSourceDir + QLatin1Char('/') + file).isFile()) << file.toStdString();
-    const QStringList pages = QDir(kSourceDir).entryList({QStringLiteral("*.html"), QStringLiteral("*.css")},
-                                                         QDir::Files);
+    const QStringList pages =
+        QDir(kSourceDir).entryList({QStringLiteral("*.html"), QStringLiteral("*.css")}, QDir::Files);
     for (const QString &page : pages)
         EXPECT_TRUE(project.files.contains(page)) << page.toStdString() << " is not in vorneta.qhp";
     EXPECT_EQ(project.helpNamespace + QLatin1Char('/') + project.virtualFolder,
@@ -199,8 +202,8 @@ TEST(HelpSources, NoPageLinksToAPageOrAnchorThatDoesNotExist)
         const QString html = readPage(file);
         EXPECT_TRUE(html.contains(QLatin1String("<meta charset=\"utf-8\">"))) << file.toStdString();
         for (QString href : hrefsOf(html)) {
-            ASSERT_FALSE(href.startsWith(QLatin1String("http"))) << file.toStdString()
-                << " links outside the help: " << href.toStdString();
+            ASSERT_FALSE(href.startsWith(QLatin1String("http")))
+                << file.toStdString() << " links outside the help: " << href.toStdString();
             if (href.startsWith(QLatin1Char('#')))
                 href.prepend(file);
             EXPECT_TRUE(resolves(project, href)) << "in " << file.toStdString();
@@ -263,8 +266,7 @@ TEST_F(HelpCollection, EveryRequiredKeywordResolvesToAPageWithContent)
         ASSERT_FALSE(topics.isEmpty()) << "keyword " << name.toStdString() << " is not in the index";
         EXPECT_EQ(topics.size(), 1) << "keyword " << name.toStdString() << " has more than one topic";
         EXPECT_EQ(topics.first().url.fileName(), page) << name.toStdString();
-        EXPECT_GT(help->fileData(topics.first().url.adjusted(QUrl::RemoveFragment)).size(), 100)
-            << name.toStdString();
+        EXPECT_GT(help->fileData(topics.first().url.adjusted(QUrl::RemoveFragment)).size(), 100) << name.toStdString();
     }
     // The start page, the topic of context 0 and the viewer's home.
     EXPECT_GT(help->fileData(QUrl(vorneta::AssistantHelpViewer::startPage())).size(), 100);

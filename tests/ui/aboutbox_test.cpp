@@ -47,9 +47,10 @@ TEST_F(AboutBox, LayoutAsDesigned)
     EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "not resizable";
     EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
-    const std::vector<std::pair<QWidget *, QRect>> places = {
-        {box.Bevel1, QRect(56, 8, 257, 153)}, {box.Image1, QRect(8, 8, 33, 33)},
-        {box.Label3, QRect(64, 16, 238, 60)}, {box.Button1, QRect(56, 168, 75, 25)}};
+    const std::vector<std::pair<QWidget *, QRect>> places = {{box.Bevel1, QRect(56, 8, 257, 153)},
+                                                             {box.Image1, QRect(8, 8, 33, 33)},
+                                                             {box.Label3, QRect(64, 16, 238, 60)},
+                                                             {box.Button1, QRect(56, 168, 75, 25)}};
     for (const auto &[widget, place] : places)
         EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString();
     EXPECT_EQ(box.Label4->pos(), QPoint(64, 88));
@@ -116,12 +117,14 @@ TEST(AboutBoxInProgram, ShownModallyFromTheMenuWithoutHelpOnF1)
     TForm1 &form1 = program.form1();
     form1.show();
     bool seen = false;
-    whenModal([&](QWidget *modal) {
-        seen = true;
-        EXPECT_EQ(modal, &program.form2());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);  // no keyword in the box
-        program.form2().Button1->click();
-    }, &form1);
+    whenModal(
+        [&](QWidget *modal) {
+            seen = true;
+            EXPECT_EQ(modal, &program.form2());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);  // no keyword in the box
+            program.form2().Button1->click();
+        },
+        &form1);
     form1.Oprogramie1->trigger();
     EXPECT_TRUE(seen);
     EXPECT_TRUE(help.isEmpty());

@@ -51,8 +51,8 @@ namespace {
 QString sep(const char *text)
 {
     static const QRegularExpression decimalComma(QStringLiteral("(\\d),(\\d)"));
-    return QString::fromUtf8(text).replace(decimalComma, QStringLiteral("\\1") + QLatin1Char(decimalSeparator())
-                                                              + QStringLiteral("\\2"));
+    return QString::fromUtf8(text).replace(
+        decimalComma, QStringLiteral("\\1") + QLatin1Char(decimalSeparator()) + QStringLiteral("\\2"));
 }
 
 QAccessibleInterface *accessible(QWidget *tab, const char *name)
@@ -65,10 +65,9 @@ QAccessibleInterface *accessible(QWidget *tab, const char *name)
 // The slider tabs' quantities as the program starts with them.
 void resetQuantities()
 {
-    for (Quantity *q : {&PradOhm, &RezystancjaOhm, &PradJ1Wezel, &PradJ2Wezel, &RezystancjaR1Wezel,
-                        &RezystancjaR2Wezel, &RezystancjaR3Wezel, &NapiecieU1Oczko, &NapiecieU2Oczko,
-                        &RezystancjaR1Oczko, &RezystancjaR2Oczko, &RezystancjaR3Oczko, &SemMoc, &ImpedancjaMoc,
-                        &KatMoc})
+    for (Quantity *q : {&PradOhm, &RezystancjaOhm, &PradJ1Wezel, &PradJ2Wezel, &RezystancjaR1Wezel, &RezystancjaR2Wezel,
+                        &RezystancjaR3Wezel, &NapiecieU1Oczko, &NapiecieU2Oczko, &RezystancjaR1Oczko,
+                        &RezystancjaR2Oczko, &RezystancjaR3Oczko, &SemMoc, &ImpedancjaMoc, &KatMoc})
         *q = 0.0L;
     setStartQuantities();
 }
@@ -258,9 +257,14 @@ TEST_F(Accessibility, APressNamesTheReadingsAndDescribesThePlot)
                   "prąd (krzywa czerwona) od 0,01 do 0,000000 A, ładunek (krzywa zielona) rośnie tak jak napięcie, "
                   "dążąc do 0,001 C."));
 
-    for (auto [box, text] : {std::pair{rc.CzasRC, "1"}, {rc.RezystancjaRC, "1000"}, {rc.PojemnoscRC, "0,0001"},
-                             {rc.Nap_PoczRC, "0"}, {rc.Sklad_StalaRC, "10"}, {rc.Sklad_ZmiennaRC, "0"},
-                             {rc.OkresRC, "50"}, {rc.KatRC, "0"}})
+    for (auto [box, text] : {std::pair{rc.CzasRC, "1"},
+                             {rc.RezystancjaRC, "1000"},
+                             {rc.PojemnoscRC, "0,0001"},
+                             {rc.Nap_PoczRC, "0"},
+                             {rc.Sklad_StalaRC, "10"},
+                             {rc.Sklad_ZmiennaRC, "0"},
+                             {rc.OkresRC, "50"},
+                             {rc.KatRC, "0"}})
         box->setText(sep(text));
     rc.Button3->click();
     EXPECT_EQ(name(rc.Label122), "Napięcie, podziałka górna: 10 V");
@@ -283,16 +287,16 @@ TEST_F(Accessibility, EnterInEveryEditBoxPressesWykres)
     auto &rc = static_cast<RcTab &>(*tab(6));
     const std::vector<QLineEdit *> capacitorBoxes = {capacitor.Czas, capacitor.Napiecie, capacitor.Rezystancja,
                                                      capacitor.pojemnosc};
-    const std::vector<QLineEdit *> rcBoxes = {rc.CzasRC,  rc.RezystancjaRC,   rc.PojemnoscRC, rc.Nap_PoczRC,
-                                              rc.Sklad_StalaRC, rc.Sklad_ZmiennaRC, rc.OkresRC,    rc.KatRC};
+    const std::vector<QLineEdit *> rcBoxes = {rc.CzasRC,        rc.RezystancjaRC,   rc.PojemnoscRC, rc.Nap_PoczRC,
+                                              rc.Sklad_StalaRC, rc.Sklad_ZmiennaRC, rc.OkresRC,     rc.KatRC};
     for (QLineEdit *box : capacitorBoxes)
         box->setText("1");
     for (QLineEdit *box : rcBoxes)
         box->setText("1");
     int key = 0;
-    for (auto [tabWidget, boxes, grid] : {std::tuple{static_cast<TransientTab *>(&capacitor), capacitorBoxes,
-                                                     capacitor.StringGrid1},
-                                          std::tuple{static_cast<TransientTab *>(&rc), rcBoxes, rc.StringGrid2}}) {
+    for (auto [tabWidget, boxes, grid] :
+         {std::tuple{static_cast<TransientTab *>(&capacitor), capacitorBoxes, capacitor.StringGrid1},
+          std::tuple{static_cast<TransientTab *>(&rc), rcBoxes, rc.StringGrid2}}) {
         tabWidget->drawActivationFrame();
         QSignalSpy presses(grid->model(), &QAbstractItemModel::dataChanged);  // one per press
         for (QLineEdit *box : boxes) {
@@ -326,8 +330,8 @@ TEST_F(Accessibility, TheErrorBoxIsReadAsItOpens)
 TEST(SpokenReading, TheReadingWithItsUnit)
 {
     const std::tuple<const char *, const char *, const char *> cases[] = {
-        {"0,42", "A", "0,42 A"}, {"-5", "V", "-5 V"},   {"45", "°", "45°"},     {" 0,1 [s]", "s", "0,1 s"},
-        {" 0,2 ", "s", "0,2 s"}, {"", "V", ""},         {"  ", "A", ""},        {"12", "", "12"},
+        {"0,42", "A", "0,42 A"},   {"-5", "V", "-5 V"}, {"45", "°", "45°"}, {" 0,1 [s]", "s", "0,1 s"},
+        {" 0,2 ", "s", "0,2 s"},   {"", "V", ""},       {"  ", "A", ""},    {"12", "", "12"},
         {"3 [V]", "s", "3 [V] s"},
     };
     for (const auto &[reading, unit, spoken] : cases)

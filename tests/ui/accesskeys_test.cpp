@@ -14,13 +14,13 @@ TEST(AccessKeys, EachTakesTheFirstFreeLetterOrDigit)
         std::vector<int> positions;
     };
     const std::vector<Case> cases = {
-        {{"Prawo Ohma", "I prawo Kirchhoffa", "II prawo Kirchoffa", "Pomiar mocy",
-          "Ładowanie kondensatora", "Obwód RC", "Koniec"},
+        {{"Prawo Ohma", "I prawo Kirchhoffa", "II prawo Kirchoffa", "Pomiar mocy", "Ładowanie kondensatora", "Obwód RC",
+          "Koniec"},
          {0, 0, 4, 1, 1, 1, 0}},
         {{"Menu", "Pomoc"}, {0, 0}},
         {{"Pomoc", "O programie"}, {0, 0}},
-        {{"ab", "AB", "ab"}, {0, 1, -1}},   // case does not matter; none left for the third
-        {{"Żółw", "1 Ąb"}, {3, 0}},         // only A to Z and digits count
+        {{"ab", "AB", "ab"}, {0, 1, -1}},  // case does not matter; none left for the third
+        {{"Żółw", "1 Ąb"}, {3, 0}},  // only A to Z and digits count
         {{"", "--"}, {-1, -1}},
     };
     for (const Case &c : cases)

@@ -126,12 +126,13 @@ TEST_F(AssistantViewer, StartsOnTheFirstRequestAndPassesEachRequestInOrderOnceIt
 
     EXPECT_TRUE(viewer.isRunning());
     EXPECT_EQ(starts(), QStringList{started()});
-    EXPECT_EQ(commands(), (QStringList{
-                              QStringLiteral("show contents;expandToc -1;"),
-                              QStringLiteral("activateKeyword gdgdgdg;"),
-                              QStringLiteral("setSource qthelp://vorneta.pomoc/doc/index.html;"),
-                              QStringLiteral("activateKeyword 1;"),
-                          }));
+    EXPECT_EQ(commands(),
+              (QStringList{
+                  QStringLiteral("show contents;expandToc -1;"),
+                  QStringLiteral("activateKeyword gdgdgdg;"),
+                  QStringLiteral("setSource qthelp://vorneta.pomoc/doc/index.html;"),
+                  QStringLiteral("activateKeyword 1;"),
+              }));
 
     // Once it runs, a request goes straight to it.
     viewer.showKeyword(QStringLiteral("oczko"));
@@ -146,8 +147,9 @@ TEST_F(AssistantViewer, AKeywordCannotEndItsCommandOrStartAnother)
     viewer.showKeyword(QStringLiteral("moc;show index\nczynna"));
     viewer.showKeyword(QStringLiteral(" ; "));
     ASSERT_TRUE(waitFor([&] { return commands().size() == 2; }));
-    EXPECT_EQ(commands(), (QStringList{QStringLiteral("activateKeyword moc show index czynna;"),
-                                       QStringLiteral("show contents;expandToc -1;")}));
+    EXPECT_EQ(commands(),
+              (QStringList{QStringLiteral("activateKeyword moc show index czynna;"),
+                           QStringLiteral("show contents;expandToc -1;")}));
 }
 
 TEST_F(AssistantViewer, QuitEndsTheViewerAndALaterRequestStartsItAgain)
@@ -166,8 +168,9 @@ TEST_F(AssistantViewer, QuitEndsTheViewerAndALaterRequestStartsItAgain)
     viewer.showContext(0);
     ASSERT_TRUE(waitFor([&] { return starts().size() == 2; }));
     EXPECT_TRUE(viewer.isRunning());
-    EXPECT_EQ(starts().last(), QStringLiteral("-collectionFile ") + collection_
-                                   + QStringLiteral(" -enableRemoteControl -showUrl qthelp://vorneta.pomoc/doc/index.html"));
+    EXPECT_EQ(starts().last(),
+              QStringLiteral("-collectionFile ") + collection_
+                  + QStringLiteral(" -enableRemoteControl -showUrl qthelp://vorneta.pomoc/doc/index.html"));
     viewer.showContext(0);
     ASSERT_TRUE(waitFor([&] { return commands().size() == 2; }));
     EXPECT_EQ(commands().last(), QStringLiteral("setSource qthelp://vorneta.pomoc/doc/index.html;"));
@@ -202,8 +205,9 @@ TEST_F(AssistantViewer, AViewerClosedJustBeforeARequestIsNoticedAndTheRequestGoe
 
     ASSERT_TRUE(waitFor([&] { return commands().size() == 3; })) << commands().join('|').toStdString();
     EXPECT_EQ(starts(), (QStringList{started(), started()}));
-    EXPECT_EQ(commands().mid(1), (QStringList{QStringLiteral("show contents;expandToc -1;"),
-                                              QStringLiteral("activateKeyword nieznane słowo;")}));
+    EXPECT_EQ(commands().mid(1),
+              (QStringList{QStringLiteral("show contents;expandToc -1;"),
+                           QStringLiteral("activateKeyword nieznane słowo;")}));
     EXPECT_TRUE(viewer.isRunning());
 }
 

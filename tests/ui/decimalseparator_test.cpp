@@ -41,7 +41,8 @@ protected:
 
 private:
     static constexpr const char *kNames[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
-    struct Saved {
+    struct Saved
+    {
         const char *name;
         QByteArray value;
         bool set;
@@ -53,16 +54,14 @@ private:
 
 TEST_F(LocaleEnvironment, SeparatorFollowsTheNumericLocale)
 {
-    struct Case {
+    struct Case
+    {
         const char *all, *numeric, *lang;
         char separator;
     };
-    for (const Case c : {Case{nullptr, nullptr, "pl_PL.UTF-8", ','},
-                         Case{nullptr, "pl_PL.UTF-8", "en_US.UTF-8", ','},
-                         Case{nullptr, "en_US.UTF-8", "pl_PL.UTF-8", '.'},
-                         Case{"C", "pl_PL.UTF-8", "pl_PL.UTF-8", '.'},
-                         Case{"de_DE.UTF-8", nullptr, nullptr, ','},
-                         Case{nullptr, nullptr, "C.UTF-8", '.'},
+    for (const Case c : {Case{nullptr, nullptr, "pl_PL.UTF-8", ','}, Case{nullptr, "pl_PL.UTF-8", "en_US.UTF-8", ','},
+                         Case{nullptr, "en_US.UTF-8", "pl_PL.UTF-8", '.'}, Case{"C", "pl_PL.UTF-8", "pl_PL.UTF-8", '.'},
+                         Case{"de_DE.UTF-8", nullptr, nullptr, ','}, Case{nullptr, nullptr, "C.UTF-8", '.'},
                          Case{nullptr, "garbage", nullptr, '.'},
                          // a decimal point outside ASCII: the plain point instead
                          Case{"ar_EG.UTF-8", nullptr, nullptr, '.'}}) {
@@ -77,8 +76,8 @@ TEST_F(LocaleEnvironment, SeparatorFollowsTheNumericLocale)
         set("LANG", c.lang);
         refreshDecimalSeparator();
         EXPECT_EQ(decimalSeparator(), c.separator)
-            << "LC_ALL " << (c.all ? c.all : "-") << ", LC_NUMERIC "
-            << (c.numeric ? c.numeric : "-") << ", LANG " << (c.lang ? c.lang : "-");
+            << "LC_ALL " << (c.all ? c.all : "-") << ", LC_NUMERIC " << (c.numeric ? c.numeric : "-") << ", LANG "
+            << (c.lang ? c.lang : "-");
     }
 }
 

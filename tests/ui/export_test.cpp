@@ -115,7 +115,8 @@ TEST_F(Export, DialogAtFirstUse)
         EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(dialog.defaultSuffix(), "csv");
         EXPECT_EQ(dialog.nameFilters(), (QStringList{"Dzielony przecinkami (*.csv)", "Tekstowy (*.txt)"}));
-        EXPECT_TRUE(dialog.selectedNameFilter().startsWith("Dzielony przecinkami")) << dialog.selectedNameFilter().toStdString();
+        EXPECT_TRUE(dialog.selectedNameFilter().startsWith("Dzielony przecinkami"))
+            << dialog.selectedNameFilter().toStdString();
         EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_TRUE(dialog.testOption(QFileDialog::HideNameFilterDetails));
         EXPECT_TRUE(dialog.isSizeGripEnabled());
@@ -218,7 +219,7 @@ TEST_F(Export, FailureIsThrownAndTheNameIsOfferedAgain)
     EXPECT_EQ(failureOf("brak/tabela"), "Invalid filename");
     EXPECT_EQ(exporter.lastFileName(), path("brak/tabela.csv"));
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-        QStringList{"dane.csv"});
+              QStringList{"dane.csv"});
 
     // The next dialog offers the name again; its folder does not exist, so the name alone.
     next = [&](QFileDialog &dialog) {

@@ -124,8 +124,7 @@ TEST(PlotCursorRepaint, OnlyWhereTheLineAndTheBoxWereAndAre)
         pointer(350.5, 300);
         pointer(350.5, 60);
         pointer(120.5, 390);
-        const QImage screen =
-            tab.screen()->grabWindow(tab.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage screen = tab.screen()->grabWindow(tab.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage full = tab.grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(screen.size(), full.size());
         EXPECT_TRUE(screen == full) << "stale pixels on the screen";

@@ -57,7 +57,10 @@
 using namespace vorneta;
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace {
@@ -69,7 +72,10 @@ QString sep(const char *text)
     return s;
 }
 
-QString cellOf(const TextTable &table, int column, int row) { return QString::fromStdString(table.cell(column, row)); }
+QString cellOf(const TextTable &table, int column, int row)
+{
+    return QString::fromStdString(table.cell(column, row));
+}
 
 void type(QWidget *tab, std::initializer_list<std::pair<const char *, const char *>> texts)
 {
@@ -179,14 +185,15 @@ protected:
     }
     void pressRc()
     {
-        type(&rc, {{"CzasRC", "0,2"},
-                   {"RezystancjaRC", "100"},
-                   {"PojemnoscRC", "0,001"},
-                   {"Nap_PoczRC", "-2"},
-                   {"Sklad_StalaRC", "3"},
-                   {"Sklad_ZmiennaRC", "5"},
-                   {"OkresRC", "10"},
-                   {"KatRC", "30"}});
+        type(&rc,
+             {{"CzasRC", "0,2"},
+              {"RezystancjaRC", "100"},
+              {"PojemnoscRC", "0,001"},
+              {"Nap_PoczRC", "-2"},
+              {"Sklad_StalaRC", "3"},
+              {"Sklad_ZmiennaRC", "5"},
+              {"OkresRC", "10"},
+              {"KatRC", "30"}});
         rc.Button3->click();
     }
 
@@ -243,8 +250,9 @@ TEST_F(Results, SelectedRangeAndWholeTableGoToTheClipboardAsTextAndHtml)
     const QStringList lines = all->text().split('\n');
     ASSERT_EQ(lines.size(), 421);  // 420 rows, each ended by a line feed
     EXPECT_EQ(lines[0], "t [s]\tUz [V]\tUc [V]\tUr [V]");
-    EXPECT_EQ(lines[419], QStringList({cellOf(table, 0, 419), cellOf(table, 1, 419), cellOf(table, 2, 419),
-                                       cellOf(table, 3, 419)}).join('\t'));
+    EXPECT_EQ(lines[419],
+              QStringList({cellOf(table, 0, 419), cellOf(table, 1, 419), cellOf(table, 2, 419), cellOf(table, 3, 419)})
+                  .join('\t'));
     EXPECT_EQ(lines[420], "");
     const QList<QStringList> allRows = htmlRows(all->html());
     ASSERT_EQ(allRows.size(), 420);
@@ -492,8 +500,10 @@ SvgContents readSvg(const QByteArray &svg)
             const QString stroke = xml.attributes().value(QLatin1String("stroke")).toString();
             strokes << (stroke.isEmpty() ? strokes.last() : stroke);
             if (xml.name() == QLatin1String("polyline")) {
-                const QStringList points = xml.attributes().value(QLatin1String("points")).toString().split(
-                    QLatin1Char(' '), Qt::SkipEmptyParts);
+                const QStringList points = xml.attributes()
+                                               .value(QLatin1String("points"))
+                                               .toString()
+                                               .split(QLatin1Char(' '), Qt::SkipEmptyParts);
                 found.polylines << std::pair{strokes.last(), int(points.size())};
             } else if (xml.name() == QLatin1String("text")) {
                 found.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
@@ -693,8 +703,12 @@ namespace {
 
 PrintDocument documentOf(TransientTab &tab, const QString &title)
 {
-    return {title, tab.typedInputs(), tab.readoutLines(), tab.plotSize(),
-            [&tab](QPainter &painter) { tab.drawPlot(painter); }, &tab.table()};
+    return {title,
+            tab.typedInputs(),
+            tab.readoutLines(),
+            tab.plotSize(),
+            [&tab](QPainter &painter) { tab.drawPlot(painter); },
+            &tab.table()};
 }
 
 // The text of a PDF file and its number of pages, by poppler's tools.
@@ -738,12 +752,14 @@ TEST_F(Results, PrintoutToPdfShowsTheInputsReadoutsPlotAndRows)
                                  "Skala napięcia U [V]: 10; 6,667; 3,333", "Q [C]", "t [s]", "U [V]", "I [A]"})
         EXPECT_TRUE(text.contains(sep(expected))) << expected << "\n" << text.left(1500).toStdString();
     // The first rows, each on a line of its own under the heading row.
-    const QString heading = QStringLiteral("t [s]\\s+U [V]\\s+I [A]").replace(QLatin1Char('['), QLatin1String("\\[")).replace(QLatin1Char(']'), QLatin1String("\\]"));
+    const QString heading = QStringLiteral("t [s]\\s+U [V]\\s+I [A]")
+                                .replace(QLatin1Char('['), QLatin1String("\\["))
+                                .replace(QLatin1Char(']'), QLatin1String("\\]"));
     EXPECT_TRUE(text.contains(QRegularExpression(heading)));
     for (int row : {1, 2, 3, 419}) {
         const QString line = QRegularExpression::escape(cellOf(table, 0, row)) + "\\s+"
-                             + QRegularExpression::escape(cellOf(table, 1, row)) + "\\s+"
-                             + QRegularExpression::escape(cellOf(table, 2, row));
+            + QRegularExpression::escape(cellOf(table, 1, row)) + "\\s+"
+            + QRegularExpression::escape(cellOf(table, 2, row));
         EXPECT_TRUE(text.contains(QRegularExpression(line))) << row;
     }
     const int pages = pdfPages(folder.filePath("wydruk.pdf"));

@@ -39,8 +39,8 @@ namespace {
 // FormActivate's trace: the empty frames on both plots and the tables' heading rows.
 bool activated(TForm1 &form1)
 {
-    return form1.TabSheet5->surface() && form1.TabSheet6->surface()
-        && form1.TabSheet5->table().cell(0, 0) == "t [s]" && form1.TabSheet6->table().cell(3, 0) == "Ur [V]";
+    return form1.TabSheet5->surface() && form1.TabSheet6->surface() && form1.TabSheet5->table().cell(0, 0) == "t [s]"
+        && form1.TabSheet6->table().cell(3, 0) == "Ur [V]";
 }
 
 class Shell : public ::testing::Test
@@ -168,7 +168,7 @@ TEST_F(Shell, MainWindowFrameAndTabs)
     EXPECT_TRUE(form1.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(form1.PageControl1->geometry(), QRect(8, 24, 785, 537));
 
-    const QStringList captions = {"Prawo Ohma", "I prawo Kirchhoffa", "II prawo Kirchhoffa",
+    const QStringList captions = {"Prawo Ohma",  "I prawo Kirchhoffa",     "II prawo Kirchhoffa",
                                   "Pomiar mocy", "Ładowanie kondensatora", "Obwód RC"};
     ASSERT_EQ(form1.PageControl1->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i) {
@@ -203,13 +203,14 @@ TEST_F(Shell, MenuItemsHaveTheirNamesCaptionsAndAccessKeys)
     EXPECT_EQ(top[1]->text(), "&Pomoc");
     EXPECT_EQ(top[1]->menu()->objectName(), "Pomoc1");
 
-    const QList<std::pair<QString, QString>> menu = {
-        {"PrawoOhma1", "&Prawo Ohma"},          {"IprawoKirch1", "&I prawo Kirchhoffa"},
-        {"IIprawoKirchoffa1", "II p&rawo Kirchoffa"}, {"Pomiarmocy1", "P&omiar mocy"},
-        {"adowaniekondensatora1", "Ł&adowanie kondensatora"}, {"Koniec1", "O&bwód RC"},
-        {"K1", "&Koniec"}};
-    const QList<std::pair<QString, QString>> pomoc = {{"Pomoc2", "&Pomoc"},
-                                                      {"Oprogramie1", "&O programie"}};
+    const QList<std::pair<QString, QString>> menu = {{"PrawoOhma1", "&Prawo Ohma"},
+                                                     {"IprawoKirch1", "&I prawo Kirchhoffa"},
+                                                     {"IIprawoKirchoffa1", "II p&rawo Kirchoffa"},
+                                                     {"Pomiarmocy1", "P&omiar mocy"},
+                                                     {"adowaniekondensatora1", "Ł&adowanie kondensatora"},
+                                                     {"Koniec1", "O&bwód RC"},
+                                                     {"K1", "&Koniec"}};
+    const QList<std::pair<QString, QString>> pomoc = {{"Pomoc2", "&Pomoc"}, {"Oprogramie1", "&O programie"}};
     for (const auto &[level, expected] : {std::pair{top[0]->menu(), menu}, std::pair{top[1]->menu(), pomoc}}) {
         const QList<QAction *> items = level->actions();
         ASSERT_EQ(items.size(), expected.size());
@@ -228,9 +229,9 @@ TEST_F(Shell, MenuBringsEveryTabForwardAndKoniecEndsTheProgram)
     QSignalSpy ended(&program->form3(), &TForm3::closed);
     tickWith([&](TForm1 &form1) {
         const std::vector<std::pair<QAction *, QWidget *>> items = {
-            {form1.Pomiarmocy1, form1.TabSheet4}, {form1.IprawoKirch1, form1.TabSheet2},
+            {form1.Pomiarmocy1, form1.TabSheet4},       {form1.IprawoKirch1, form1.TabSheet2},
             {form1.IIprawoKirchoffa1, form1.TabSheet3}, {form1.adowaniekondensatora1, form1.TabSheet5},
-            {form1.Koniec1, form1.TabSheet6}, {form1.Koniec1, form1.TabSheet6},  // again: no change
+            {form1.Koniec1, form1.TabSheet6},           {form1.Koniec1, form1.TabSheet6},  // again: no change
             {form1.PrawoOhma1, form1.TabSheet1}};
         for (const auto &[action, page] : items) {
             action->trigger();

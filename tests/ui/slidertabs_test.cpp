@@ -38,11 +38,9 @@ namespace {
 
 void resetQuantities()
 {
-    for (Quantity *q : {&PradOhm, &RezystancjaOhm, &PradJ1Wezel, &PradJ2Wezel,
-                        &RezystancjaR1Wezel, &RezystancjaR2Wezel, &RezystancjaR3Wezel,
-                        &NapiecieU1Oczko, &NapiecieU2Oczko, &RezystancjaR1Oczko,
-                        &RezystancjaR2Oczko, &RezystancjaR3Oczko, &SemMoc, &ImpedancjaMoc,
-                        &KatMoc})
+    for (Quantity *q : {&PradOhm, &RezystancjaOhm, &PradJ1Wezel, &PradJ2Wezel, &RezystancjaR1Wezel, &RezystancjaR2Wezel,
+                        &RezystancjaR3Wezel, &NapiecieU1Oczko, &NapiecieU2Oczko, &RezystancjaR1Oczko,
+                        &RezystancjaR2Oczko, &RezystancjaR3Oczko, &SemMoc, &ImpedancjaMoc, &KatMoc})
         *q = 0.0L;
     setStartQuantities();
 }
@@ -69,28 +67,31 @@ QSlider *slider(QWidget *tab, const char *name)
 }
 
 // Each tab's readouts and, for each slider, the readouts its handler writes.
-struct TabReadouts {
+struct TabReadouts
+{
     int tab;
     std::vector<const char *> readouts;
     std::map<std::string, std::set<std::string>> writes;
 };
 
 const TabReadouts kTabs[] = {
-    {1, {"Label3", "Label4", "Label5"},
-     {{"TrackBar1", {"Label3", "Label5"}}, {"TrackBar2", {"Label4", "Label5"}}}},
-    {2, {"Label16", "Label18", "Label22", "Label23", "Label24", "Label37", "Label38", "Label39"},
+    {1, {"Label3", "Label4", "Label5"}, {{"TrackBar1", {"Label3", "Label5"}}, {"TrackBar2", {"Label4", "Label5"}}}},
+    {2,
+     {"Label16", "Label18", "Label22", "Label23", "Label24", "Label37", "Label38", "Label39"},
      {{"TrackBar3", {"Label16", "Label37", "Label38", "Label39"}},
       {"TrackBar4", {"Label18", "Label37", "Label38", "Label39"}},
       {"TrackBar5", {"Label22", "Label37", "Label38", "Label39"}},
       {"TrackBar6", {"Label23", "Label37", "Label38", "Label39"}},
       {"TrackBar7", {"Label24", "Label37", "Label38", "Label39"}}}},
-    {3, {"Label72", "Label73", "Label74", "Label75", "Label76", "Label77", "Label78", "Label79"},
+    {3,
+     {"Label72", "Label73", "Label74", "Label75", "Label76", "Label77", "Label78", "Label79"},
      {{"TrackBar10", {"Label72", "Label74", "Label75", "Label76"}},
       {"TrackBar11", {"Label73", "Label74", "Label75", "Label76"}},
       {"TrackBar12", {"Label77", "Label74", "Label75", "Label76"}},
       {"TrackBar13", {"Label78", "Label74", "Label75", "Label76"}},
       {"TrackBar14", {"Label79", "Label74", "Label75", "Label76"}}}},
-    {4, {"Label46", "Label47", "Label48", "Label49", "Label84", "Label85", "Label86"},
+    {4,
+     {"Label46", "Label47", "Label48", "Label49", "Label84", "Label85", "Label86"},
      {{"TrackBar8", {"Label46", "Label48", "Label49", "Label85", "Label86"}},
       {"TrackBar9", {"Label47", "Label48", "Label49", "Label85", "Label86"}},
       {"TrackBar15", {"Label84", "Label48", "Label49", "Label85", "Label86"}}}},
@@ -104,7 +105,8 @@ protected:
 };
 
 // One slider move and the readouts it must show afterwards ("" = not checked).
-struct Move {
+struct Move
+{
     const char *slider;
     int position;
     std::map<std::string, std::string> shows;
@@ -165,63 +167,64 @@ TEST_F(SliderTabsTest, OhmReadouts)
     EXPECT_EQ(text(tab.get(), "Label3"), "0");
     EXPECT_EQ(text(tab.get(), "Label4"), "0");
     EXPECT_EQ(text(tab.get(), "Label5"), "0");
-    play(1, {
-                {"TrackBar1", -50, {{"Label3", "-5"}, {"Label5", "0"}}},  // R = 0: never "-0"
-                {"TrackBar2", 100, {{"Label4", "10"}, {"Label5", "-50"}}},
-                {"TrackBar1", 3, {{"Label3", sep("0.3")}, {"Label5", "3"}}},
-                {"TrackBar2", 7, {{"Label4", sep("0.7")}, {"Label5", sep("0.21")}}},
-                {"TrackBar1", 50, {{"Label3", "5"}, {"Label5", sep("3.5")}}},
-                {"TrackBar2", 0, {{"Label4", "0"}, {"Label5", "0"}}},
-                {"TrackBar1", -1, {{"Label3", sep("-0.1")}, {"Label5", "0"}}},
-            });
+    play(1,
+         {
+             {"TrackBar1", -50, {{"Label3", "-5"}, {"Label5", "0"}}},  // R = 0: never "-0"
+             {"TrackBar2", 100, {{"Label4", "10"}, {"Label5", "-50"}}},
+             {"TrackBar1", 3, {{"Label3", sep("0.3")}, {"Label5", "3"}}},
+             {"TrackBar2", 7, {{"Label4", sep("0.7")}, {"Label5", sep("0.21")}}},
+             {"TrackBar1", 50, {{"Label3", "5"}, {"Label5", sep("3.5")}}},
+             {"TrackBar2", 0, {{"Label4", "0"}, {"Label5", "0"}}},
+             {"TrackBar1", -1, {{"Label3", sep("-0.1")}, {"Label5", "0"}}},
+         });
 }
 
 TEST_F(SliderTabsTest, KirchhoffCurrentReadouts)
 {
     const std::map<std::string, std::string> none;
     auto branches = [](const char *a, const char *b, const char *c) {
-        return std::map<std::string, std::string>{
-            {"Label37", sep(a)}, {"Label38", sep(b)}, {"Label39", sep(c)}};
+        return std::map<std::string, std::string>{{"Label37", sep(a)}, {"Label38", sep(b)}, {"Label39", sep(c)}};
     };
     auto with = [](std::map<std::string, std::string> m, const char *label, const char *t) {
         m[label] = sep(t);
         return m;
     };
-    play(2, {
-                {"TrackBar3", 10, with(branches("0.33", "0.33", "0.33"), "Label16", "1")},
-                {"TrackBar4", -10, with(branches("0", "0", "0"), "Label18", "-1")},
-                {"TrackBar4", 0, branches("0.33", "0.33", "0.33")},
-                {"TrackBar3", 50, branches("1.7", "1.7", "1.7")},
-                {"TrackBar6", 100, with(branches("2.4", "0.24", "2.4"), "Label23", "10")},
-                {"TrackBar7", 100, with(branches("4.2", "0.42", "0.42"), "Label24", "10")},
-                {"TrackBar5", 55, with(branches("2.4", "1.3", "1.3"), "Label22", "5.5")},
-                {"TrackBar3", -50, branches("-2.4", "-1.3", "-1.3")},
-                {"TrackBar4", -50, with(branches("-4.8", "-2.6", "-2.6"), "Label18", "-5")},
-                {"TrackBar3", 50, branches("0", "0", "0")},
-            });
+    play(2,
+         {
+             {"TrackBar3", 10, with(branches("0.33", "0.33", "0.33"), "Label16", "1")},
+             {"TrackBar4", -10, with(branches("0", "0", "0"), "Label18", "-1")},
+             {"TrackBar4", 0, branches("0.33", "0.33", "0.33")},
+             {"TrackBar3", 50, branches("1.7", "1.7", "1.7")},
+             {"TrackBar6", 100, with(branches("2.4", "0.24", "2.4"), "Label23", "10")},
+             {"TrackBar7", 100, with(branches("4.2", "0.42", "0.42"), "Label24", "10")},
+             {"TrackBar5", 55, with(branches("2.4", "1.3", "1.3"), "Label22", "5.5")},
+             {"TrackBar3", -50, branches("-2.4", "-1.3", "-1.3")},
+             {"TrackBar4", -50, with(branches("-4.8", "-2.6", "-2.6"), "Label18", "-5")},
+             {"TrackBar3", 50, branches("0", "0", "0")},
+         });
 }
 
 TEST_F(SliderTabsTest, KirchhoffVoltageReadouts)
 {
     auto drops = [](const char *r1, const char *r2, const char *r3) {
-        return std::map<std::string, std::string>{
-            {"Label74", sep(r1)}, {"Label76", sep(r2)}, {"Label75", sep(r3)}};
+        return std::map<std::string, std::string>{{"Label74", sep(r1)}, {"Label76", sep(r2)}, {"Label75", sep(r3)}};
     };
     auto with = [](std::map<std::string, std::string> m, const char *label, const char *t) {
         m[label] = sep(t);
         return m;
     };
-    play(3, {
-                {"TrackBar10", 100, with(drops("3.33", "3.33", "3.33"), "Label72", "10")},
-                {"TrackBar11", -100, with(drops("0", "0", "0"), "Label73", "-10")},
-                {"TrackBar11", 0, drops("3.33", "3.33", "3.33")},
-                {"TrackBar10", 400, drops("13.3", "13.3", "13.3")},
-                {"TrackBar12", 20, with(drops("20", "10", "10"), "Label77", "2")},
-                {"TrackBar13", 55, with(drops("9.41", "25.9", "4.71"), "Label78", "5.5")},
-                {"TrackBar14", 100, with(drops("4.57", "12.6", "22.9"), "Label79", "10")},
-                {"TrackBar10", -200, drops("-2.29", "-6.29", "-11.4")},
-                {"TrackBar11", -500, drops("-8", "-22", "-40")},
-            });
+    play(3,
+         {
+             {"TrackBar10", 100, with(drops("3.33", "3.33", "3.33"), "Label72", "10")},
+             {"TrackBar11", -100, with(drops("0", "0", "0"), "Label73", "-10")},
+             {"TrackBar11", 0, drops("3.33", "3.33", "3.33")},
+             {"TrackBar10", 400, drops("13.3", "13.3", "13.3")},
+             {"TrackBar12", 20, with(drops("20", "10", "10"), "Label77", "2")},
+             {"TrackBar13", 55, with(drops("9.41", "25.9", "4.71"), "Label78", "5.5")},
+             {"TrackBar14", 100, with(drops("4.57", "12.6", "22.9"), "Label79", "10")},
+             {"TrackBar10", -200, drops("-2.29", "-6.29", "-11.4")},
+             {"TrackBar11", -500, drops("-8", "-22", "-40")},
+         });
 }
 
 TEST_F(SliderTabsTest, PowerReadouts)
@@ -234,17 +237,18 @@ TEST_F(SliderTabsTest, PowerReadouts)
         m[label] = sep(t);
         return m;
     };
-    play(4, {
-                {"TrackBar8", 100, with(meters("10", "100", "0", "100"), "Label46", "10")},
-                {"TrackBar15", 90, with(meters("10", "100", "100", "0"), "Label84", "90")},
-                {"TrackBar15", 180, with(meters("10", "100", "0", "-100"), "Label84", "180")},
-                {"TrackBar9", 20, with(meters("5", "50", "0", "-50"), "Label47", "2")},
-                {"TrackBar15", 60, meters("5", "50", "43.3", "25")},
-                {"TrackBar8", 0, meters("0", "0", "0", "0")},
-                {"TrackBar15", 120, meters("0", "0", "0", "0")},  // -0 shows as 0
-                {"TrackBar15", 45, with(meters("0", "0", "0", "0"), "Label84", "45")},
-                {"TrackBar8", 45, with(meters("2.3", "10.1", "7.16", "7.16"), "Label46", "4.5")},
-            });
+    play(4,
+         {
+             {"TrackBar8", 100, with(meters("10", "100", "0", "100"), "Label46", "10")},
+             {"TrackBar15", 90, with(meters("10", "100", "100", "0"), "Label84", "90")},
+             {"TrackBar15", 180, with(meters("10", "100", "0", "-100"), "Label84", "180")},
+             {"TrackBar9", 20, with(meters("5", "50", "0", "-50"), "Label47", "2")},
+             {"TrackBar15", 60, meters("5", "50", "43.3", "25")},
+             {"TrackBar8", 0, meters("0", "0", "0", "0")},
+             {"TrackBar15", 120, meters("0", "0", "0", "0")},  // -0 shows as 0
+             {"TrackBar15", 45, with(meters("0", "0", "0", "0"), "Label84", "45")},
+             {"TrackBar8", 45, with(meters("2.3", "10.1", "7.16", "7.16"), "Label46", "4.5")},
+         });
 }
 
 TEST_F(SliderTabsTest, KeysMoveBySingleAndPageSteps)
@@ -264,7 +268,8 @@ TEST_F(SliderTabsTest, KeysMoveBySingleAndPageSteps)
 
 TEST_F(SliderTabsTest, SlidersTheirRangesAndTabOrder)
 {
-    struct Expect {
+    struct Expect
+    {
         int tab;
         const char *name;
         QRect geometry;
@@ -352,8 +357,7 @@ TEST_F(SliderTabsTest, ExplanatoryTextsKeepTheirSpaces)
     auto current = makeTab(2);
     EXPECT_EQ(text(current.get(), "Label17"), "Regilacja prądu J2");
     EXPECT_TRUE(text(current.get(), "Label13").startsWith("Kirchoff Gustaw Robert"));
-    EXPECT_TRUE(text(current.get(), "Label14").endsWith("zeru." + QString(31, ' ') +
-                                                        "J1 + J2 = J3 + J4 + J5"));
+    EXPECT_TRUE(text(current.get(), "Label14").endsWith("zeru." + QString(31, ' ') + "J1 + J2 = J3 + J4 + J5"));
     auto power = makeTab(4);
     EXPECT_EQ(text(power.get(), "Label50"),
               "Jednostka mocy jest 1 wat      ( 1W = 1J / 1s ). Jak wynika ze wzoru:    P = W / "
@@ -370,10 +374,11 @@ namespace {
 // Gap: right of the caption drawn from captionX (or, without a caption text, of the
 // caption whose ink ends on column captionX) and left of the sign drawn at signX (or of
 // column r), between the rows t and b.
-struct Room {
+struct Room
+{
     const char *label;
     enum { Meter, Gap, Field } kind;
-    int l, t, r, b;           // inner frame, or the rows and columns bounding the gap/field
+    int l, t, r, b;  // inner frame, or the rows and columns bounding the gap/field
     const char *caption = nullptr;
     int captionX = 0;
     const char *sign = nullptr;
@@ -571,8 +576,8 @@ TEST_P(ReadoutGeometryTest, WidestReadingsStayInsideTheirBoxes)
                 std::string widest;
                 int shown = 0;
                 for (const std::string &t : texts.at(room.label)) {
-                    if (labelMetrics.horizontalAdvance(QString::fromStdString(t)) >
-                        labelMetrics.horizontalAdvance(QString::fromStdString(widest)))
+                    if (labelMetrics.horizontalAdvance(QString::fromStdString(t))
+                        > labelMetrics.horizontalAdvance(QString::fromStdString(widest)))
                         widest = t;
                     // A reading is sized without a layout; it gets the size a layout gives it.
                     if (shown++ % 7 == 0) {
@@ -604,32 +609,30 @@ TEST_P(ReadoutGeometryTest, WidestReadingsStayInsideTheirBoxes)
                 // A zoomed place is rounded to whole screen pixels.
                 const qreal slack = zoom == 1.0 ? 0.0 : 1.0 / zoom;
                 EXPECT_TRUE(allowed.adjusted(-slack, -slack, slack, slack).contains(placed))
-                    << "placed " << placed.x() << "," << placed.y() << " " << placed.width() << "x"
-                    << placed.height() << " allowed " << allowed.x() << "," << allowed.y() << " to "
-                    << allowed.right() << "," << allowed.bottom();
+                    << "placed " << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height()
+                    << " allowed " << allowed.x() << "," << allowed.y() << " to " << allowed.right() << ","
+                    << allowed.bottom();
             }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, ReadoutGeometryTest, testing::Values(true, false),
-                         [](const auto &info) {
-                             return info.param ? std::string("BitmapSansSerif")
-                                               : std::string("LiberationSans");
-                         });
+INSTANTIATE_TEST_SUITE_P(Fonts, ReadoutGeometryTest, testing::Values(true, false), [](const auto &info) {
+    return info.param ? std::string("BitmapSansSerif") : std::string("LiberationSans");
+});
 
 TEST_F(SliderTabsTest, MeterBoxesStandWhereTheReadoutsExpectThem)
 {
     // The outer frame's corners and its 3-pixel right edge, for one box of each diagram.
-    struct Box {
+    struct Box
+    {
         int tab;
         const char *image;
         int l, t, r, b;
     };
     const Box boxes[] = {
-        {1, "Image1", 166, 136, 232, 158}, {1, "Image1", 318, 83, 384, 104},
-        {2, "Image2", 293, 95, 359, 116},  {2, "Image2", 162, 149, 228, 170},
-        {3, "Image3", 436, 241, 501, 262}, {3, "Image3", 214, 255, 280, 276},
+        {1, "Image1", 166, 136, 232, 158}, {1, "Image1", 318, 83, 384, 104},  {2, "Image2", 293, 95, 359, 116},
+        {2, "Image2", 162, 149, 228, 170}, {3, "Image3", 436, 241, 501, 262}, {3, "Image3", 214, 255, 280, 276},
         {4, "Image4", 126, 192, 191, 214}, {4, "Image4", 80, 121, 146, 142},
     };
     for (const Box &box : boxes) {
@@ -639,9 +642,8 @@ TEST_F(SliderTabsTest, MeterBoxesStandWhereTheReadoutsExpectThem)
         ASSERT_NE(image, nullptr);
         const QImage picture = image->picture().toImage();
         EXPECT_EQ(picture.size(), QSize(593, 393));
-        for (QPoint p : {QPoint(box.l, box.t), QPoint(box.l, box.b), QPoint(box.r, box.t),
-                         QPoint(box.r - 2, box.b), QPoint(box.l + 4, box.t + 2),
-                         QPoint(box.r - 4, box.b - 2)})
+        for (QPoint p : {QPoint(box.l, box.t), QPoint(box.l, box.b), QPoint(box.r, box.t), QPoint(box.r - 2, box.b),
+                         QPoint(box.l + 4, box.t + 2), QPoint(box.r - 4, box.b - 2)})
             EXPECT_EQ(QColor(picture.pixel(p)), QColor(Qt::black)) << p.x() << "," << p.y();
         EXPECT_EQ(QColor(picture.pixel(box.l + 6, box.t + 4)), QColor(Qt::white));
     }

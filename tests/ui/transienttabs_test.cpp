@@ -48,7 +48,10 @@ T *child(QWidget *tab, const char *name)
     return w;
 }
 
-QString labelText(QWidget *tab, const char *name) { return child<QLabel>(tab, name)->text(); }
+QString labelText(QWidget *tab, const char *name)
+{
+    return child<QLabel>(tab, name)->text();
+}
 
 void type(QWidget *tab, std::initializer_list<std::pair<const char *, const char *>> texts)
 {
@@ -83,7 +86,10 @@ void saveScreenshot(QWidget *tab, const char *name)
         tab->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name) + ".png");
 }
 
-QColor pixelOf(QWidget *view, int x, int y) { return view->grab().toImage().pixelColor(x, y); }
+QColor pixelOf(QWidget *view, int x, int y)
+{
+    return view->grab().toImage().pixelColor(x, y);
+}
 
 struct Placed
 {
@@ -119,10 +125,10 @@ protected:
 TEST_F(TransientTabs, ControlsStandWhereTheyBelong)
 {
     const Placed capacitorControls[] = {
-        {"Image5", {8, 8, 600, 400}},        {"StringGrid1", {616, 264, 161, 209}}, {"Image6", {612, 8, 165, 124}},
-        {"Bevel23", {612, 136, 165, 121}},   {"Label107", {616, 144, 153, 104}},    {"Bevel21", {8, 416, 601, 89}},
-        {"Button1", {616, 480, 75, 25}},     {"Button2", {696, 480, 75, 25}},       {"Czas", {144, 425, 81, 21}},
-        {"Napiecie", {144, 450, 81, 21}},    {"Rezystancja", {384, 425, 81, 21}},   {"pojemnosc", {384, 450, 81, 21}},
+        {"Image5", {8, 8, 600, 400}},      {"StringGrid1", {616, 264, 161, 209}}, {"Image6", {612, 8, 165, 124}},
+        {"Bevel23", {612, 136, 165, 121}}, {"Label107", {616, 144, 153, 104}},    {"Bevel21", {8, 416, 601, 89}},
+        {"Button1", {616, 480, 75, 25}},   {"Button2", {696, 480, 75, 25}},       {"Czas", {144, 425, 81, 21}},
+        {"Napiecie", {144, 450, 81, 21}},  {"Rezystancja", {384, 425, 81, 21}},   {"pojemnosc", {384, 450, 81, 21}},
     };
     for (const Placed &p : capacitorControls)
         EXPECT_EQ(child<QWidget>(&capacitor, p.name)->geometry(), p.geometry) << p.name;
@@ -208,15 +214,16 @@ TEST_F(TransientTabs, ControlsStandWhereTheyBelong)
               QApplication::palette().color(QPalette::ButtonText));
     EXPECT_EQ(child<QPushButton>(&rc, "Button4")->text(), "Zapis tabeli");
     EXPECT_TRUE(labelText(&capacitor, "Label107").startsWith("Proces ładowania kondensatora opisuje równanie: "));
-    EXPECT_TRUE(labelText(&rc, "Label126").endsWith(QString(23, QLatin1Char(' ')) + "R * C * U'wy(t) + Uwy(t) = Uwe(t)"));
+    EXPECT_TRUE(
+        labelText(&rc, "Label126").endsWith(QString(23, QLatin1Char(' ')) + "R * C * U'wy(t) + Uwy(t) = Uwe(t)"));
     EXPECT_EQ(child<QFrame>(&rc, "Bevel24")->frameShadow(), QFrame::Raised);
 }
 
 TEST_F(TransientTabs, GridsShowTheTablesWithAFixedHeadingRow)
 {
     activate();
-    for (auto [tab, name, columns] : {std::tuple<QWidget *, const char *, int>{&capacitor, "StringGrid1", 3},
-                                      {&rc, "StringGrid2", 4}}) {
+    for (auto [tab, name, columns] :
+         {std::tuple<QWidget *, const char *, int>{&capacitor, "StringGrid1", 3}, {&rc, "StringGrid2", 4}}) {
         SCOPED_TRACE(name);
         auto *grid = child<ResultGrid>(tab, name);
         QAbstractItemModel *model = grid->model();
@@ -234,8 +241,7 @@ TEST_F(TransientTabs, GridsShowTheTablesWithAFixedHeadingRow)
         EXPECT_EQ(model->data(model->index(0, 0)).toString(), "");  // no sample before a press
     }
     EXPECT_EQ(child<ResultGrid>(&rc, "StringGrid2")->model()->headerData(3, Qt::Horizontal).toString(), "Ur [V]");
-    EXPECT_EQ(child<ResultGrid>(&capacitor, "StringGrid1")->model()->headerData(2, Qt::Horizontal).toString(),
-              "I [A]");
+    EXPECT_EQ(child<ResultGrid>(&capacitor, "StringGrid1")->model()->headerData(2, Qt::Horizontal).toString(), "I [A]");
 }
 
 TEST_F(TransientTabs, PlotAreasShowNothingBeforeTheActivation)
@@ -249,7 +255,7 @@ TEST_F(TransientTabs, PlotAreasShowNothingBeforeTheActivation)
     ASSERT_NE(capacitor.surface(), nullptr);
     EXPECT_EQ(pixelOf(&capacitor, 8 + 300, 8 + 200), QColor(Qt::white));
     EXPECT_EQ(pixelOf(&capacitor, 8 + 120, 8 + 200), QColor(Qt::black));  // value axis
-    EXPECT_EQ(pixelOf(&rc, 8 + 300, 8 + 195), QColor(Qt::black));         // time axis
+    EXPECT_EQ(pixelOf(&rc, 8 + 300, 8 + 195), QColor(Qt::black));  // time axis
     EXPECT_EQ(pixelOf(&rc, 8 + 300, 8 + 100), QColor(Qt::white));
     // The whole frame shows on the tab: no empty readout covers any of it.
     const QImage shot5 = capacitor.grab().toImage();
@@ -297,14 +303,15 @@ TEST_F(TransientTabs, RcPressFillsLabelsGridAndPlot)
     activate();
     auto *grid = child<ResultGrid>(&rc, "StringGrid2");
     QSignalSpy changes(grid->model(), &QAbstractItemModel::dataChanged);
-    type(&rc, {{"CzasRC", " 0,2 "},
-               {"RezystancjaRC", "100"},
-               {"PojemnoscRC", "1E-3"},
-               {"Nap_PoczRC", "-2"},
-               {"Sklad_StalaRC", "3"},
-               {"Sklad_ZmiennaRC", "5"},
-               {"OkresRC", "10"},
-               {"KatRC", "30"}});
+    type(&rc,
+         {{"CzasRC", " 0,2 "},
+          {"RezystancjaRC", "100"},
+          {"PojemnoscRC", "1E-3"},
+          {"Nap_PoczRC", "-2"},
+          {"Sklad_StalaRC", "3"},
+          {"Sklad_ZmiennaRC", "5"},
+          {"OkresRC", "10"},
+          {"KatRC", "30"}});
     child<QLineEdit>(&rc, "CzasRC")->setText(sep(" 0,2 "));
     child<QPushButton>(&rc, "Button3")->click();
     EXPECT_EQ(changes.count(), 1);
@@ -333,8 +340,15 @@ TEST_F(TransientTabs, GridCellsLookExactlyAsTheStylePaintsThem)
     // The grid writes a cell's text itself, without the style's text layout: every pixel of
     // plain, selected and current cells, long texts cut at the edge included, is the style's.
     activate();
-    type(&rc, {{"CzasRC", "1"}, {"RezystancjaRC", "100"}, {"PojemnoscRC", "1E-3"}, {"Nap_PoczRC", "-2"},
-               {"Sklad_StalaRC", "3"}, {"Sklad_ZmiennaRC", "5"}, {"OkresRC", "10"}, {"KatRC", "30"}});
+    type(&rc,
+         {{"CzasRC", "1"},
+          {"RezystancjaRC", "100"},
+          {"PojemnoscRC", "1E-3"},
+          {"Nap_PoczRC", "-2"},
+          {"Sklad_StalaRC", "3"},
+          {"Sklad_ZmiennaRC", "5"},
+          {"OkresRC", "10"},
+          {"KatRC", "30"}});
     child<QPushButton>(&rc, "Button3")->click();
     auto *grid = child<ResultGrid>(&rc, "StringGrid2");
     QAbstractItemModel *model = grid->model();
@@ -367,14 +381,15 @@ TEST_F(TransientTabs, FailingPressShowsTheErrorBoxAndKeepsWhatItDid)
     EXPECT_EQ(labelText(&capacitor, "Label95"), "");
     EXPECT_EQ(pixelOf(&capacitor, 8 + 120, 8 + 200), QColor(Qt::white));  // cleared, axis not yet back
 
-    type(&rc, {{"CzasRC", "1"},
-               {"RezystancjaRC", "1"},
-               {"PojemnoscRC", "1"},
-               {"Nap_PoczRC", "0"},
-               {"Sklad_StalaRC", "x"},
-               {"Sklad_ZmiennaRC", "0"},
-               {"OkresRC", "1"},
-               {"KatRC", "0"}});
+    type(&rc,
+         {{"CzasRC", "1"},
+          {"RezystancjaRC", "1"},
+          {"PojemnoscRC", "1"},
+          {"Nap_PoczRC", "0"},
+          {"Sklad_StalaRC", "x"},
+          {"Sklad_ZmiennaRC", "0"},
+          {"OkresRC", "1"},
+          {"KatRC", "0"}});
     EXPECT_EQ(errorBoxOf(child<QPushButton>(&rc, "Button3")), "'x' is not a valid floating point value.");
     EXPECT_EQ(labelText(&rc, "Label124"), "");
 }

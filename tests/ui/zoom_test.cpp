@@ -58,8 +58,7 @@ protected:
 
     std::vector<QWidget *> pages()
     {
-        return {form1.TabSheet1, form1.TabSheet2, form1.TabSheet3,
-                form1.TabSheet4, form1.TabSheet5, form1.TabSheet6};
+        return {form1.TabSheet1, form1.TabSheet2, form1.TabSheet3, form1.TabSheet4, form1.TabSheet5, form1.TabSheet6};
     }
 
     // Both transient tabs pressed with inputs whose curves cross the whole plot.
@@ -74,8 +73,8 @@ protected:
             e->setText(e->text().replace(',', QLatin1Char(decimalSeparator())));
         c.Button1->click();
         RcTab &r = *form1.TabSheet6;
-        for (QLineEdit *e : {r.CzasRC, r.RezystancjaRC, r.PojemnoscRC, r.Nap_PoczRC, r.Sklad_StalaRC,
-                             r.Sklad_ZmiennaRC, r.OkresRC, r.KatRC})
+        for (QLineEdit *e : {r.CzasRC, r.RezystancjaRC, r.PojemnoscRC, r.Nap_PoczRC, r.Sklad_StalaRC, r.Sklad_ZmiennaRC,
+                             r.OkresRC, r.KatRC})
             e->setText("1");
         r.OkresRC->setText("3");
         r.Button3->click();
@@ -229,8 +228,8 @@ TEST_F(ZoomedWindow, KeysWheelFullScreenAndTheRememberedZoom)
     QSlider *slider = form1.TabSheet1->TrackBar1;
     const int position = slider->value();
     const auto wheel = [slider](int delta) {
-        QWheelEvent event(QPointF(5, 5), slider->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
-                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QWheelEvent event(QPointF(5, 5), slider->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(slider, &event);
     };
     wheel(120);
@@ -263,7 +262,8 @@ TEST_F(ZoomedWindow, ReadingsWrittenAtAZoomAreSizedToTheirZoomedText)
     // size its zoomed text needs, height as well as width.
     form1.zoom().setPercent(200);
     pressBoth();
-    for (TransientTab *tab : {static_cast<TransientTab *>(form1.TabSheet5), static_cast<TransientTab *>(form1.TabSheet6)})
+    for (TransientTab *tab :
+         {static_cast<TransientTab *>(form1.TabSheet5), static_cast<TransientTab *>(form1.TabSheet6)})
         for (ReadoutLabel *readout : tab->findChildren<ReadoutLabel *>()) {
             if (readout->text().isEmpty())
                 continue;

@@ -20,8 +20,12 @@ using namespace tablook;
 
 namespace {
 
-const TransientTab::Kind kCapacitorKind = {makeCapacitorSurface, drawCapacitorFrame, makeCapacitorTable,
-                                           writeCapacitorHeadings, kCapacitorMarkLines, kCapacitorAxisLines,
+const TransientTab::Kind kCapacitorKind = {makeCapacitorSurface,
+                                           drawCapacitorFrame,
+                                           makeCapacitorTable,
+                                           writeCapacitorHeadings,
+                                           kCapacitorMarkLines,
+                                           kCapacitorAxisLines,
                                            {{{"U", "V"}, {"I", "A"}, {"Q", "C"}}}};
 
 QString joined(std::initializer_list<const QLabel *> readouts)
@@ -42,10 +46,11 @@ CapacitorTab::CapacitorTab(QWidget *parent) : TransientTab("TabSheet5", kCapacit
     Image6 = makePicture(this, "Image6", {612, 8, 165, 124}, capacitorCircuitPicture);
 
     Bevel23 = makeBevel(this, "Bevel23", {612, 136, 165, 121}, Bevel::Raised);
-    Label107 = makeExplanation(this, "Label107", {616, 144, 153, 104},
-                           QStringLiteral("Proces ładowania kondensatora opisuje równanie: C(dU/dt) = (Uwe - U)/R "
-                                          "Napięcie U na kondensatorze dąży wykładniczo do wartości Uwe. Obserwujemy "
-                                          "również wyprzedzenie fazy prądu o 90 stopni w stosunku do napięcia."));
+    Label107 =
+        makeExplanation(this, "Label107", {616, 144, 153, 104},
+                        QStringLiteral("Proces ładowania kondensatora opisuje równanie: C(dU/dt) = (Uwe - U)/R "
+                                       "Napięcie U na kondensatorze dąży wykładniczo do wartości Uwe. Obserwujemy "
+                                       "również wyprzedzenie fazy prądu o 90 stopni w stosunku do napięcia."));
 
     StringGrid1 = makeGrid("StringGrid1", {616, 264, 161, 209});
 

@@ -19,7 +19,7 @@ namespace vorneta {
 namespace {
 
 constexpr int kPadding = 3;  // inside the box, around its lines
-constexpr int kGap = 4;      // between the line and the box
+constexpr int kGap = 4;  // between the line and the box
 const QColor kLineColour(128, 128, 128);
 const QColor kBoxBorder(128, 128, 128);
 
@@ -133,25 +133,16 @@ bool PlotCursor::stepKey(int key)
     if (count_ == 0)
         return false;
     switch (key) {
-    case Qt::Key_Left:
-        showSample(sample_ == 0 ? count_ : std::max(sample_ - 1, 1));
-        return true;
-    case Qt::Key_Right:
-        showSample(sample_ == 0 ? 1 : sample_ + 1);
-        return true;
-    case Qt::Key_Home:
-        showSample(1);
-        return true;
-    case Qt::Key_End:
-        showSample(count_);
-        return true;
+    case Qt::Key_Left: showSample(sample_ == 0 ? count_ : std::max(sample_ - 1, 1)); return true;
+    case Qt::Key_Right: showSample(sample_ == 0 ? 1 : sample_ + 1); return true;
+    case Qt::Key_Home: showSample(1); return true;
+    case Qt::Key_End: showSample(count_); return true;
     case Qt::Key_Escape:
         if (sample_ == 0)
             return false;  // nothing to hide: the key goes on as before
         hideCursor();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -167,9 +158,7 @@ bool PlotCursor::eventFilter(QObject *watched, QEvent *event)
             moveTo(nearestSample(at), int(at.y()) - 2 * fontMetrics().height());
         }
         break;
-    case QEvent::Leave:
-        hideCursor();
-        break;
+    case QEvent::Leave: hideCursor(); break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
@@ -181,15 +170,10 @@ bool PlotCursor::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        update();
-        break;
+    case QEvent::FocusOut: update(); break;
     case QEvent::Move:
-    case QEvent::Resize:
-        setGeometry(view_->geometry());
-        break;
-    default:
-        break;
+    case QEvent::Resize: setGeometry(view_->geometry()); break;
+    default: break;
     }
     return false;
 }

@@ -21,7 +21,12 @@ using namespace tablook;
 
 namespace {
 
-const TransientTab::Kind kRcKind = {makeRcSurface, drawRcFrame, makeRcTable, writeRcHeadings, kRcFrameLines, {},
+const TransientTab::Kind kRcKind = {makeRcSurface,
+                                    drawRcFrame,
+                                    makeRcTable,
+                                    writeRcHeadings,
+                                    kRcFrameLines,
+                                    {},
                                     {{{"Uz", "V"}, {"Uc", "V"}, {"Ur", "V"}}}};
 
 }  // namespace
@@ -33,10 +38,11 @@ RcTab::RcTab(QWidget *parent) : TransientTab("TabSheet6", kRcKind, parent)
     Image8 = makePicture(this, "Image8", {568, 8, 209, 124}, rcCircuitPicture);
 
     Bevel22 = makeBevel(this, "Bevel22", {568, 136, 209, 81}, Bevel::Raised);
-    Label126 = makeExplanation(this, "Label126", {576, 144, 174, 65},
-                           QStringLiteral("Szybkość zmian napięcia w czasie na kondensatorze C, w obwodzie prądu "
-                                          "przemiennego opisuje równanie różniczkowe:")
-                               + QString(23, QLatin1Char(' ')) + QStringLiteral("R * C * U'wy(t) + Uwy(t) = Uwe(t)"));
+    Label126 =
+        makeExplanation(this, "Label126", {576, 144, 174, 65},
+                        QStringLiteral("Szybkość zmian napięcia w czasie na kondensatorze C, w obwodzie prądu "
+                                       "przemiennego opisuje równanie różniczkowe:")
+                            + QString(23, QLatin1Char(' ')) + QStringLiteral("R * C * U'wy(t) + Uwy(t) = Uwe(t)"));
 
     StringGrid2 = makeGrid("StringGrid2", {568, 224, 209, 249});
 
@@ -114,8 +120,7 @@ void RcTab::setUpSpeech()
             {Sklad_ZmiennaRC, Label118, QString(),
              QStringLiteral("Wartość skuteczna składowej zmiennej napięcia źródła; ") + volt},
             {OkresRC, Label119, QString(), QStringLiteral("Częstotliwość składowej zmiennej; jednostka: herc (Hz).")},
-            {KatRC, Label120, QString(),
-             QStringLiteral("Faza początkowa składowej zmiennej; jednostka: stopień (°).")},
+            {KatRC, Label120, QString(), QStringLiteral("Faza początkowa składowej zmiennej; jednostka: stopień (°).")},
         },
         [this] { Button3Click(); });
 
@@ -175,10 +180,10 @@ void RcTab::Button4Click()
 
 QList<std::pair<QString, QString>> RcTab::typedInputs() const
 {
-    return {{Label112->text(), CzasRC->text()},          {Label113->text() + Label114->text(), RezystancjaRC->text()},
-            {Label115->text(), PojemnoscRC->text()},     {Label116->text(), Nap_PoczRC->text()},
-            {Label117->text(), Sklad_StalaRC->text()},   {Label118->text(), Sklad_ZmiennaRC->text()},
-            {Label119->text(), OkresRC->text()},         {Label120->text(), KatRC->text()}};
+    return {{Label112->text(), CzasRC->text()},        {Label113->text() + Label114->text(), RezystancjaRC->text()},
+            {Label115->text(), PojemnoscRC->text()},   {Label116->text(), Nap_PoczRC->text()},
+            {Label117->text(), Sklad_StalaRC->text()}, {Label118->text(), Sklad_ZmiennaRC->text()},
+            {Label119->text(), OkresRC->text()},       {Label120->text(), KatRC->text()}};
 }
 
 QStringList RcTab::readoutLines() const

@@ -32,8 +32,7 @@ public:
     QFrame *Bevel22, *Bevel24;
     QLabel *Label126;
     QLabel *Label112, *Label113, *Label114, *Label115, *Label116, *Label117, *Label118, *Label119, *Label120;
-    QLineEdit *CzasRC, *RezystancjaRC, *PojemnoscRC, *Nap_PoczRC, *Sklad_StalaRC, *Sklad_ZmiennaRC, *OkresRC,
-        *KatRC;
+    QLineEdit *CzasRC, *RezystancjaRC, *PojemnoscRC, *Nap_PoczRC, *Sklad_StalaRC, *Sklad_ZmiennaRC, *OkresRC, *KatRC;
     QPushButton *Button3, *Button4;
     QLabel *Label121;
     ReadoutLabel *Label122, *Label123, *Label124;

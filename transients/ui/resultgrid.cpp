@@ -28,9 +28,7 @@ constexpr int kRowHeight = 24;
 
 }  // namespace
 
-TextTableModel::TextTableModel(const TextTable &table, QObject *parent) : QAbstractTableModel(parent), table_(table)
-{
-}
+TextTableModel::TextTableModel(const TextTable &table, QObject *parent) : QAbstractTableModel(parent), table_(table) {}
 
 int TextTableModel::rowCount(const QModelIndex &parent) const
 {
@@ -101,10 +99,10 @@ public:
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, view);
         if (!cell.text.isEmpty()) {
             const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                               : (cell.state & QStyle::State_Active) ? QPalette::Normal
-                                                                                      : QPalette::Inactive;
-            painter->setPen(cell.palette.color(group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText
-                                                                                             : QPalette::Text));
+                : (cell.state & QStyle::State_Active)                                ? QPalette::Normal
+                                                                                     : QPalette::Inactive;
+            painter->setPen(cell.palette.color(
+                group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
             // Numbers need no shaping: their glyphs follow each other (the bitmap strikes have no
             // kerning at all).
             QFont font = cell.font;
@@ -120,9 +118,10 @@ public:
             focus.QStyleOption::operator=(cell);
             focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &cell, view);
             focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-            const QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-            focus.backgroundColor =
-                cell.palette.color(group, (cell.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+            const QPalette::ColorGroup group =
+                (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+            focus.backgroundColor = cell.palette.color(
+                group, (cell.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
             style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
         }
         painter->restore();
@@ -132,8 +131,7 @@ public:
 }  // namespace
 
 ResultGrid::ResultGrid(QWidget *parent, const char *name, const QRect &geometry, const TextTable &table)
-    : QTableView(parent), model_(new TextTableModel(table, this)),
-      copy_(new QAction(QStringLiteral("Kopiuj"), this)),
+    : QTableView(parent), model_(new TextTableModel(table, this)), copy_(new QAction(QStringLiteral("Kopiuj"), this)),
       copyAll_(new QAction(QStringLiteral("Kopiuj całą tabelę"), this)),
       selectAll_(new QAction(QStringLiteral("Zaznacz wszystko"), this))
 {

@@ -36,10 +36,10 @@ private:
 };
 
 // A result table on screen (StringGrid1, StringGrid2): the heading row fixed on top, no
-// fixed column, 24-pixel rows (both growing with the zoom), scroll bars where the cells do not fit, cells selectable singly
-// or as a rectangle, never editable. Columns start 46 pixels wide; dragging a heading's edge
-// widens one, a double click on the edge fits it to its longest text. A cell too narrow for its
-// text shows the whole text as its tooltip.
+// fixed column, 24-pixel rows (both growing with the zoom), scroll bars where the cells do not fit, cells selectable
+// singly or as a rectangle, never editable. Columns start 46 pixels wide; dragging a heading's edge widens one, a
+// double click on the edge fits it to its longest text. A cell too narrow for its text shows the whole text as its
+// tooltip.
 //
 // Ctrl+C and "Kopiuj" in the context menu copy the selected cells, "Kopiuj całą tabelę" every
 // row with the heading row, both as tab-separated text and as an HTML table; "Zaznacz

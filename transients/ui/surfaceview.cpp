@@ -31,8 +31,9 @@ void SurfaceView::setZoom(qreal zoom)
 
 void SurfaceView::updateOpaque()
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, surface_ != nullptr && zoomed(surface_->width(), zoom_) >= width()
-                                              && zoomed(surface_->height(), zoom_) >= height());
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 surface_ != nullptr && zoomed(surface_->width(), zoom_) >= width()
+                     && zoomed(surface_->height(), zoom_) >= height());
 }
 
 void SurfaceView::paintEvent(QPaintEvent *event)
@@ -49,8 +50,8 @@ void SurfaceView::paintEvent(QPaintEvent *event)
         return;
     }
     // Only the surface pixels under the part to be painted, each a block of the zoom's side.
-    const QRect pixels = surfaceToWidget().inverted().mapRect(QRectF(event->rect())).toAlignedRect()
-                             .intersected(image.rect());
+    const QRect pixels =
+        surfaceToWidget().inverted().mapRect(QRectF(event->rect())).toAlignedRect().intersected(image.rect());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.scale(zoom_, zoom_);
     painter.drawImage(pixels.topLeft(), image, pixels);

@@ -30,7 +30,7 @@ QString tableBlockHtml(const TextTable &table, const TableBlock &block)
         html += QLatin1String("<tr>");
         for (int column = block.firstColumn; column <= block.lastColumn; ++column)
             html += QLatin1Char('<') + cell + QLatin1Char('>') + qtText(table.cell(column, row)).toHtmlEscaped()
-                    + QLatin1String("</") + cell + QLatin1Char('>');
+                + QLatin1String("</") + cell + QLatin1Char('>');
         html += QLatin1String("</tr>\n");
     }
     html += QLatin1String("</table></body></html>\n");

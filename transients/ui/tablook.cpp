@@ -6,8 +6,8 @@
 
 namespace vorneta::tablook {
 
-QLabel *label(QWidget *parent, const char *name, int left, int top, const QString &text, int pixelSize,
-              QColor colour, Background background)
+QLabel *label(QWidget *parent, const char *name, int left, int top, const QString &text, int pixelSize, QColor colour,
+              Background background)
 {
     return makeCaption(parent, name, left, top, text, pixelSize, colour, background, Qt::AlignLeft | Qt::AlignTop);
 }
@@ -21,8 +21,8 @@ QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry)
     return e;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &caption,
-                    int pixelSize, QColor colour)
+QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &caption, int pixelSize,
+                    QColor colour)
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));

@@ -26,7 +26,10 @@ namespace vorneta {
 
 namespace {
 
-QColor colourOf(Colour colour) { return QColor(QRgb(colour)); }
+QColor colourOf(Colour colour)
+{
+    return QColor(QRgb(colour));
+}
 
 // A point of the drawing at the middle of its pixel. A row far off the surface is brought to
 // within 2^20 pixels of it: the lines of a curve join samples one column apart, so where such
@@ -145,7 +148,7 @@ void TransientTab::writeHeadings()
 QString TransientTab::sampleText(int column, int sample) const
 {
     return qtText(sample < table_.rowCount() ? table_.cell(column, sample)
-                                           : trace_->held[static_cast<std::size_t>(column)]);
+                                             : trace_->held[static_cast<std::size_t>(column)]);
 }
 
 QList<PlotCursor::Reading> TransientTab::readingsAt(int sample) const
@@ -156,12 +159,12 @@ QList<PlotCursor::Reading> TransientTab::readingsAt(int sample) const
     for (int c = 0; c < trace_->curveCount; ++c) {
         const PlotTrace::Curve &curve = trace_->curves[static_cast<std::size_t>(c)];
         const CurveName &name = kind_.curves[static_cast<std::size_t>(c)];
-        const QString value =
-            curve.column >= 0
-                ? sampleText(curve.column, sample)
-                : qtText(formatGeneral(curve.values[static_cast<std::size_t>(sample)], 4, 0, decimalSeparator()));
-        lines.append({QStringLiteral("%1 = %2 %3").arg(QString::fromUtf8(name.symbol), value, QString::fromUtf8(name.unit)),
-                      colourOf(curve.colour)});
+        const QString value = curve.column >= 0
+            ? sampleText(curve.column, sample)
+            : qtText(formatGeneral(curve.values[static_cast<std::size_t>(sample)], 4, 0, decimalSeparator()));
+        lines.append(
+            {QStringLiteral("%1 = %2 %3").arg(QString::fromUtf8(name.symbol), value, QString::fromUtf8(name.unit)),
+             colourOf(curve.colour)});
     }
     return lines;
 }
