@@ -54,18 +54,19 @@ public:
         x_ = x;
         y_ = y;
     }
-    // Inline for the plots' curves, steps of a pixel or a few between points on the surface.
+    // Inline for the plots' curves, which go on a column at a time: such a line on the surface
+    // is a run down or up its column and one down or up the next.
     void lineTo(Pixel x, Pixel y)
     {
         const Pixel x0 = x_;
         const Pixel y0 = y_;
         x_ = x;
         y_ = y;
-        // A line between two points on the surface has all its pixels there.
-        if (onSurface(x0, y0) && onSurface(x, y)) [[likely]]
-            walkOnSurface(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x), static_cast<int>(y));
+        if (static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(x0) == 1 && onSurface(x0, y0) &&
+            onSurface(x, y)) [[likely]]
+            stepToNextColumn(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(y));
         else
-            walkClipped(x0, y0, x, y);
+            walk(x0, y0, x, y);
     }
     Pixel penX() const { return x_; }
     Pixel penY() const { return y_; }
@@ -92,6 +93,35 @@ private:
         return static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(width_) &&
                static_cast<std::uint64_t>(y) < static_cast<std::uint64_t>(height_);
     }
+
+    // A line from (x0, y0) to (x0 + 1, y1), both on the surface. It has n = max(|dy|, 1) pixels,
+    // step i lying i rows on, in the next column once 2i >= n: for n >= 2 the first half
+    // (rounded up) of the steps in the start's column, the rest in the next.
+    [[gnu::always_inline]] void stepToNextColumn(int x0, int y0, int y1)
+    {
+        const std::uint32_t colour = opaque(pen_);
+        const int dy = y1 - y0;
+        std::uint32_t *p = bits_.data() + index(x0, y0);
+        if (dy >= -1 && dy <= 1) {
+            *p = colour;
+            if (colour != kOpaqueWhite)
+                markPainted(y0, y0, x0, x0);
+            return;
+        }
+        const int n = dy < 0 ? -dy : dy;
+        const std::ptrdiff_t down = dy < 0 ? -width_ : width_;
+        const int half = (n + 1) / 2;
+        for (int i = 0; i < half; ++i, p += down)
+            *p = colour;
+        ++p;
+        for (int i = half; i < n; ++i, p += down)
+            *p = colour;
+        if (colour != kOpaqueWhite)
+            markPainted(dy < 0 ? y0 - (n - 1) : y0, dy < 0 ? y0 : y0 + (n - 1), x0, x0 + 1);
+    }
+
+    // Any other line: walked on the surface, or clipped to it first.
+    void walk(Pixel x0, Pixel y0, Pixel x1, Pixel y1);
 
     [[gnu::always_inline]] void walkOnSurface(int x0, int y0, int x1, int y1)
     {

@@ -130,6 +130,26 @@ TEST(SurfaceLine, LinesWithBothEndsOnTheSurfaceMatchTheRule)
     }
 }
 
+TEST(SurfaceLine, StepsToTheNextColumnMatchTheRuleAndAreCleared)
+{
+    // A curve's line to the next column, any number of rows up or down, also across the edge
+    // of a block of the clearing's marks (columns 15 and 16).
+    for (const Pixel x0 : {0, 15, 38}) {
+        for (const Pixel y0 : {0, 14, 29}) {
+            for (Pixel y1 = 0; y1 < 30; ++y1) {
+                SCOPED_TRACE(testing::Message() << x0 << "," << y0 << " -> " << x0 + 1 << "," << y1);
+                Surface s(40, 30);
+                s.moveTo(x0, y0);
+                s.lineTo(x0 + 1, y1);
+                ASSERT_EQ(painted(s), expectedLine(40, 30, x0, y0, x0 + 1, y1));
+                s.setPenColour(kWhite);
+                s.fillRows(0, 40, 0, 29);
+                ASSERT_EQ(painted(s, kBlack), PixelSet());
+            }
+        }
+    }
+}
+
 TEST(SurfaceFill, RowsAreFilledAsTheirLinesPaint)
 {
     struct Case
