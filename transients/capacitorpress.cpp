@@ -25,7 +25,20 @@ struct Inputs
 };
 
 // The capacitor voltage at each sample, 1 .. kSamples.
-using Voltages = std::array<Real, kSamples + 1>;
+using Voltages = std::array<Quantity, kSamples + 1>;
+
+// The samples' arithmetic. A curve's samples are formed in plain extended arithmetic, by the
+// closed forms' operations in their order: that gives the very values of checked arithmetic
+// wherever checked arithmetic raises no fault. On finite operands (all the press has while
+// nothing has faulted) an operation faults exactly when its result is not finite, and such a
+// result carries on through every later sum, difference, product and quotient (whose divisors
+// are values checked before), and so into what each sample checks: the value of its point,
+// which then has no row, and the few values named where they are formed. A sample that may
+// have faulted is formed again in checked arithmetic, which raises the fault where it happens.
+bool finite(Quantity x)
+{
+    return x - x == 0;  // a NaN or infinity gives NaN
+}
 
 // 4., 5. Voltage scale and the voltage and time readouts.
 void writeVoltageReadouts(const Inputs &in, char sep, CapacitorReadouts &out)
@@ -49,17 +62,31 @@ void drawVoltage(const Inputs &in, Real sU, Real dt, char sep, Surface &s, Stage
     s.moveTo(120, kOriginY);
     if (trace)
         trace->startCurve(kBlue, 1, 120, kOriginY);
-    Real t = 0;
+    // R*C is the same for every sample, and the first operation of the first sample that
+    // can fault (its time, 0 + dt, cannot).
+    const Real rc = in.R * in.C;
+    Quantity t = 0;
     for (int k = 1; k <= kSamples; ++k) {
-        t = t + dt;
-        const Real u = NapiecieKondensatora(t, in.R, in.C, in.U);
+        const Quantity before = t;
+        t = t + dt.value();
+        // The exponent is checked too: beyond the range at -infinity, its power would hide it.
+        const Quantity exponent = chargingExponent(t, rc.value());
+        Quantity u = chargingVoltage(exponent, in.U.value());
+        Pixel row = 0;
+        if (!finite(exponent) || !plotRowOf(kOriginY, u * sU.value(), row)) [[unlikely]] {
+            const Real checkedTime = Real(before) + dt;
+            const Real checkedVoltage = NapiecieKondensatora(checkedTime, in.R, in.C, in.U);
+            row = plotRow(kOriginY, checkedVoltage * sU);
+            t = checkedTime.value();
+            u = checkedVoltage.value();
+        }
         voltage[k] = u;
-        s.lineTo(kOriginX + k, plotRow(kOriginY, u * sU));
+        s.lineTo(kOriginX + k, row);
         if (trace)
             trace->addPoint(s.penX(), s.penY());
         if (k <= kTabulated) {
-            rows.setCell(0, k, formatFixed(t.value(), 3, 3, sep));
-            rows.setCell(1, k, formatFixed(u.value(), 3, 3, sep));
+            rows.setCell(0, k, formatFixed(t, 3, 3, sep));
+            rows.setCell(1, k, formatFixed(u, 3, 3, sep));
         }
     }
 }
@@ -78,13 +105,21 @@ void drawCurrent(const Inputs &in, const Voltages &voltage, char sep, Surface &s
     if (trace)
         trace->startCurve(kRed, 2, 120, 30);
     const Real sI = Real(330) / Imax;
+    const Quantity U = in.U.value();
+    const Quantity R = in.R.value();
     for (int k = 1; k <= kSamples; ++k) {
-        const Real drop = in.U - voltage[k];  // the resistor's voltage, in both terms below
-        s.lineTo(kOriginX + k, plotRow(kOriginY, (drop * sI) / in.R));
+        const Quantity drop = U - voltage[k];  // the resistor's voltage, in both terms below
+        Pixel row = 0;
+        if (!plotRowOf(kOriginY, (drop * sI.value()) / R, row)) [[unlikely]]
+            row = plotRow(kOriginY, ((in.U - Real(voltage[k])) * sI) / in.R);
+        s.lineTo(kOriginX + k, row);
         if (trace)
             trace->addPoint(s.penX(), s.penY());
         if (k <= kTabulated) {
-            rows.setCell(2, k, formatFixed((drop / in.R).value(), 3, 6, sep));
+            Quantity current = drop / R;
+            if (!finite(current)) [[unlikely]]
+                current = ((in.U - Real(voltage[k])) / in.R).value();
+            rows.setCell(2, k, formatFixed(current, 3, 6, sep));
             if (k == kTabulated)
                 rows.commitTo(grid);
         }
@@ -104,12 +139,16 @@ void drawCharge(const Inputs &in, const Voltages &voltage, char sep, Surface &s,
         trace->startCurve(kGreen, -1, 120, kOriginY);
     const Real sQ = Real(330) / Qmax;
     const Real chargeScale = Real(kTwoThirds) * sQ;  // the same for every sample, and finite
+    const Quantity C = in.C.value();
     for (int k = 1; k <= kSamples; ++k) {
-        const Real q = voltage[k] * in.C;
-        s.lineTo(kOriginX + k, plotRow(kOriginY, q * chargeScale));
+        const Quantity q = voltage[k] * C;
+        Pixel row = 0;
+        if (!plotRowOf(kOriginY, q * chargeScale.value(), row)) [[unlikely]]
+            row = plotRow(kOriginY, (Real(voltage[k]) * in.C) * chargeScale);
+        s.lineTo(kOriginX + k, row);
         if (trace) {
             trace->addPoint(s.penX(), s.penY());
-            trace->curves[2].values[static_cast<std::size_t>(k)] = q.value();
+            trace->curves[2].values[static_cast<std::size_t>(k)] = q;
         }
     }
 }
