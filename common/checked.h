@@ -104,12 +104,12 @@ inline constexpr Quantity kPi = 3.14159265358979323846264338327950288L;
 
 // A real converted to a signed 64-bit integer, rounded to nearest with halves to even
 // (2.5 gives 2, 3.5 gives 4, -2.5 gives -2); invalid operation outside the 64-bit range,
-// for infinities and for NaN. Pixel coordinates are made this way, for every point drawn:
-// inline, and on the value's bits, as floor and conversion on the x87 unit would each
-// switch its rounding mode. pixelOf puts the integer into `pixel` and answers false where
-// there is none; roundToPixel raises the invalid operation there.
+// for infinities and for NaN. Pixel coordinates are made this way, for every point drawn,
+// inline. pixelOf puts the integer into `pixel` and answers false where there is none;
+// roundToPixel raises the invalid operation there.
 [[noreturn]] void pixelBeyondRange();  // throws FloatInvalidOperation
-inline bool pixelOf(Quantity x, Pixel &pixel)
+// The rounding on the value's bits, whatever the unit's rounding mode.
+inline bool pixelFromBits(Quantity x, Pixel &pixel)
 {
     const extended::Extended bits = extended::decompose(x);
     const int e = bits.field - extended::kExponentBias;  // |x| = mantissa * 2^(e - 63)
@@ -131,6 +131,25 @@ inline bool pixelOf(Quantity x, Pixel &pixel)
         ++whole;  // at most 2^63
     pixel = static_cast<Pixel>(bits.negative ? 0 - whole : whole);
     return bits.negative || whole != kHalf;
+}
+// The x87 unit's own conversion (fistp) rounds the same while its control word is as the
+// program keeps it, rounding to nearest with every exception masked, and it is several times
+// quicker: the bits are read back from memory right after an 80-bit store, which processors do
+// not forward to such reads. Where the conversion finds no integer (beyond the range,
+// infinities, NaN, and -2^63 itself) or the control word is another, the bits decide.
+inline bool pixelOf(Quantity x, Pixel &pixel)
+{
+    std::uint16_t control = 0;
+    asm volatile("fnstcw %0" : "=m"(control));
+    if ((control & 0x0C3F) == 0x003F) [[likely]] {
+        long long converted = 0;
+        asm volatile("fistpll %0" : "=m"(converted) : "t"(x) : "st");
+        if (converted != std::numeric_limits<long long>::min()) [[likely]] {
+            pixel = converted;
+            return true;
+        }
+    }
+    return pixelFromBits(x, pixel);
 }
 inline Pixel roundToPixel(Real x)
 {
