@@ -212,6 +212,33 @@ bool clipToSurface(AxisLine &l, Wide aLimit, Wide bLimit)
 
 }  // namespace
 
+void Surface::curveThrough(Pixel firstX, const Pixel *ys, int count)
+{
+    if (count <= 0)
+        return;
+    lineTo(firstX, ys[0]);
+    // Then a column at a time, with the surface's measures and the pen held aside.
+    std::uint32_t *const bits = bits_.data();
+    std::uint64_t *const painted = painted_.data();
+    const int width = width_;
+    const int blockShift = blockShift_;
+    const std::uint32_t colour = opaque(pen_);
+    Pixel x = firstX;
+    Pixel y = ys[0];
+    for (int i = 1; i < count; ++i) {
+        const Pixel next = ys[i];
+        if (onSurface(x, y) && onSurface(x + 1, next)) [[likely]]
+            stepToNextColumn(bits, painted, width, blockShift, colour, static_cast<int>(x), static_cast<int>(y),
+                             static_cast<int>(next));
+        else
+            walk(x, y, x + 1, next);
+        ++x;
+        y = next;
+    }
+    x_ = x;
+    y_ = y;
+}
+
 void Surface::walk(Pixel x0, Pixel y0, Pixel x1, Pixel y1)
 {
     // A line between two points on the surface has all its pixels there.

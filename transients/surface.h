@@ -64,10 +64,14 @@ public:
         y_ = y;
         if (static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(x0) == 1 && onSurface(x0, y0) &&
             onSurface(x, y)) [[likely]]
-            stepToNextColumn(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(y));
+            stepToNextColumn(bits_.data(), painted_.data(), width_, blockShift_, opaque(pen_), static_cast<int>(x0),
+                             static_cast<int>(y0), static_cast<int>(y));
         else
             walk(x0, y0, x, y);
     }
+    // A curve through points on neighbouring columns: lineTo (firstX + i, ys[i]) for i = 0 ..
+    // count - 1 in turn, all in one call (firstX + count - 1 within the 64-bit range).
+    void curveThrough(Pixel firstX, const Pixel *ys, int count);
     Pixel penX() const { return x_; }
     Pixel penY() const { return y_; }
 
@@ -94,30 +98,35 @@ private:
                static_cast<std::uint64_t>(y) < static_cast<std::uint64_t>(height_);
     }
 
-    // A line from (x0, y0) to (x0 + 1, y1), both on the surface. It has n = max(|dy|, 1) pixels,
-    // step i lying i rows on, in the next column once 2i >= n: for n >= 2 the first half
-    // (rounded up) of the steps in the start's column, the rest in the next.
-    [[gnu::always_inline]] void stepToNextColumn(int x0, int y0, int y1)
+    // A line from (x0, y0) to (x0 + 1, y1), both on the surface, given the surface's bits,
+    // marks, width and block shift and the pen's colour. It has n = max(|dy|, 1) pixels, step i
+    // lying i rows on, in the next column once 2i >= n: for n >= 2 the first half (rounded up)
+    // of the steps in the start's column, the rest in the next.
+    [[gnu::always_inline]] static void stepToNextColumn(std::uint32_t *bits, std::uint64_t *painted, int width,
+                                                        int blockShift, std::uint32_t colour, int x0, int y0, int y1)
     {
-        const std::uint32_t colour = opaque(pen_);
         const int dy = y1 - y0;
-        std::uint32_t *p = bits_.data() + index(x0, y0);
+        std::uint32_t *p = bits + static_cast<std::ptrdiff_t>(y0) * width + x0;
         if (dy >= -1 && dy <= 1) {
             *p = colour;
             if (colour != kOpaqueWhite)
-                markPainted(y0, y0, x0, x0);
+                painted[y0] |= 1ULL << (x0 >> blockShift);
             return;
         }
         const int n = dy < 0 ? -dy : dy;
-        const std::ptrdiff_t down = dy < 0 ? -width_ : width_;
+        const std::ptrdiff_t down = dy < 0 ? -width : width;
         const int half = (n + 1) / 2;
         for (int i = 0; i < half; ++i, p += down)
             *p = colour;
         ++p;
         for (int i = half; i < n; ++i, p += down)
             *p = colour;
-        if (colour != kOpaqueWhite)
-            markPainted(dy < 0 ? y0 - (n - 1) : y0, dy < 0 ? y0 : y0 + (n - 1), x0, x0 + 1);
+        if (colour != kOpaqueWhite) {
+            const std::uint64_t blocks = (1ULL << (x0 >> blockShift)) | (1ULL << ((x0 + 1) >> blockShift));
+            const int top = dy < 0 ? y0 - (n - 1) : y0;
+            for (int y = top; y < top + n; ++y)
+                painted[y] |= blocks;
+        }
     }
 
     // Any other line: walked on the surface, or clipped to it first.
