@@ -137,18 +137,24 @@ inline bool pixelFromBits(Quantity x, Pixel &pixel)
 // quicker: the bits are read back from memory right after an 80-bit store, which processors do
 // not forward to such reads. Where the conversion finds no integer (beyond the range,
 // infinities, NaN, and -2^63 itself) or the control word is another, the bits decide.
-inline bool pixelOf(Quantity x, Pixel &pixel)
+inline bool unitRoundsToNearest()
 {
     std::uint16_t control = 0;
     asm volatile("fnstcw %0" : "=m"(control));
-    if ((control & 0x0C3F) == 0x003F) [[likely]] {
-        long long converted = 0;
-        asm volatile("fistpll %0" : "=m"(converted) : "t"(x) : "st");
-        if (converted != std::numeric_limits<long long>::min()) [[likely]] {
-            pixel = converted;
-            return true;
-        }
-    }
+    return (control & 0x0C3F) == 0x003F;
+}
+// The unit's conversion alone, where unitRoundsToNearest(): false where it finds no integer.
+inline bool pixelByUnit(Quantity x, Pixel &pixel)
+{
+    long long converted = 0;
+    asm volatile("fistpll %0" : "=m"(converted) : "t"(x) : "st");
+    pixel = converted;
+    return converted != std::numeric_limits<long long>::min();
+}
+inline bool pixelOf(Quantity x, Pixel &pixel)
+{
+    if (unitRoundsToNearest() && pixelByUnit(x, pixel)) [[likely]]
+        return true;
     return pixelFromBits(x, pixel);
 }
 inline Pixel roundToPixel(Real x)
