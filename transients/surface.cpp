@@ -217,24 +217,58 @@ void Surface::curveThrough(Pixel firstX, const Pixel *ys, int count)
     if (count <= 0)
         return;
     lineTo(firstX, ys[0]);
-    // Then a column at a time, with the surface's measures and the pen held aside.
-    std::uint32_t *const bits = bits_.data();
+    // Then a column at a time: runs of steps with both ends on the surface walk on from pixel to
+    // pixel, with the surface's measures and the pen held aside, and any other step is walked
+    // alone. A flat stretch paints one row again and again: its marks are gathered while it
+    // lasts and marked once.
     std::uint64_t *const painted = painted_.data();
     const int width = width_;
+    const std::uint64_t height = static_cast<std::uint64_t>(height_);
     const int blockShift = blockShift_;
     const std::uint32_t colour = opaque(pen_);
+    const bool marking = colour != kOpaqueWhite;
+    int gatheredRow = 0;
+    std::uint64_t gathered = 0;
     Pixel x = firstX;
     Pixel y = ys[0];
-    for (int i = 1; i < count; ++i) {
-        const Pixel next = ys[i];
-        if (onSurface(x, y) && onSurface(x + 1, next)) [[likely]]
-            stepToNextColumn(bits, painted, width, blockShift, colour, static_cast<int>(x), static_cast<int>(y),
-                             static_cast<int>(next));
-        else
-            walk(x, y, x + 1, next);
+    int i = 1;
+    while (i < count) {
+        if (onSurface(x, y)) {
+            int column = static_cast<int>(x);
+            int row = static_cast<int>(y);
+            std::uint32_t *p = bits_.data() + index(column, row);
+            for (; i < count && column + 1 < width; ++i) {
+                const Pixel next = ys[i];
+                if (static_cast<std::uint64_t>(next) >= height)
+                    break;
+                const int nextRow = static_cast<int>(next);
+                if (nextRow - row >= -1 && nextRow - row <= 1) {
+                    *p = colour;  // a step to a neighbour paints its start
+                    if (row != gatheredRow && marking) {
+                        painted[gatheredRow] |= gathered;
+                        gatheredRow = row;
+                        gathered = 0;
+                    }
+                    gathered |= 1ULL << (column >> blockShift);
+                } else {
+                    stepToNextColumn(p, painted, width, blockShift, colour, column, row, nextRow);
+                }
+                p += static_cast<std::ptrdiff_t>(nextRow - row) * width + 1;
+                ++column;
+                row = nextRow;
+            }
+            x = column;
+            y = row;
+            if (i == count)
+                break;
+        }
+        walk(x, y, x + 1, ys[i]);
         ++x;
-        y = next;
+        y = ys[i];
+        ++i;
     }
+    if (marking)
+        painted[gatheredRow] |= gathered;
     x_ = x;
     y_ = y;
 }

@@ -64,8 +64,8 @@ public:
         y_ = y;
         if (static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(x0) == 1 && onSurface(x0, y0) &&
             onSurface(x, y)) [[likely]]
-            stepToNextColumn(bits_.data(), painted_.data(), width_, blockShift_, opaque(pen_), static_cast<int>(x0),
-                             static_cast<int>(y0), static_cast<int>(y));
+            stepToNextColumn(bits_.data() + index(static_cast<int>(x0), static_cast<int>(y0)), painted_.data(), width_,
+                             blockShift_, opaque(pen_), static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(y));
         else
             walk(x0, y0, x, y);
     }
@@ -98,15 +98,14 @@ private:
                static_cast<std::uint64_t>(y) < static_cast<std::uint64_t>(height_);
     }
 
-    // A line from (x0, y0) to (x0 + 1, y1), both on the surface, given the surface's bits,
-    // marks, width and block shift and the pen's colour. It has n = max(|dy|, 1) pixels, step i
-    // lying i rows on, in the next column once 2i >= n: for n >= 2 the first half (rounded up)
-    // of the steps in the start's column, the rest in the next.
-    [[gnu::always_inline]] static void stepToNextColumn(std::uint32_t *bits, std::uint64_t *painted, int width,
+    // A line from (x0, y0) to (x0 + 1, y1), both on the surface, given the start's pixel p, the
+    // surface's marks, width and block shift and the pen's colour. It has n = max(|dy|, 1)
+    // pixels, step i lying i rows on, in the next column once 2i >= n: for n >= 2 the first half
+    // (rounded up) of the steps in the start's column, the rest in the next.
+    [[gnu::always_inline]] static void stepToNextColumn(std::uint32_t *p, std::uint64_t *painted, int width,
                                                         int blockShift, std::uint32_t colour, int x0, int y0, int y1)
     {
         const int dy = y1 - y0;
-        std::uint32_t *p = bits + static_cast<std::ptrdiff_t>(y0) * width + x0;
         if (dy >= -1 && dy <= 1) {
             *p = colour;
             if (colour != kOpaqueWhite)
