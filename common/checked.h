@@ -104,21 +104,23 @@ inline constexpr Quantity kPi = 3.14159265358979323846264338327950288L;
 
 // A real converted to a signed 64-bit integer, rounded to nearest with halves to even
 // (2.5 gives 2, 3.5 gives 4, -2.5 gives -2); invalid operation outside the 64-bit range,
-// for infinities and for NaN. Pixel coordinates are made this way, for every point drawn:
-// inline, and on the value's bits, as floor and conversion on the x87 unit would each
-// switch its rounding mode.
+// for infinities and for NaN. Pixel coordinates are made this way, for every point drawn,
+// inline. pixelOf puts the integer into `pixel` and answers false where there is none;
+// roundToPixel raises the invalid operation there.
 [[noreturn]] void pixelBeyondRange();  // throws FloatInvalidOperation
-inline Pixel roundToPixel(Real x)
+// The rounding on the value's bits, whatever the unit's rounding mode.
+inline bool pixelFromBits(Quantity x, Pixel &pixel)
 {
-    const extended::Extended bits = extended::decompose(x.value());
+    const extended::Extended bits = extended::decompose(x);
     const int e = bits.field - extended::kExponentBias;  // |x| = mantissa * 2^(e - 63)
-    if (bits.field == 0 || e < -1)
-        return 0;  // below a half
+    if (bits.field == 0 || e < -1) {
+        pixel = 0;  // below a half
+        return true;
+    }
     if (e >= 63) [[unlikely]] {
         // 2^63 or more, infinities and NaN: only -2^63 itself has a pixel.
-        if (bits.negative && e == 63 && bits.mantissa == 1ULL << 63)
-            return std::numeric_limits<Pixel>::min();
-        pixelBeyondRange();
+        pixel = std::numeric_limits<Pixel>::min();
+        return bits.negative && e == 63 && bits.mantissa == 1ULL << 63;
     }
     // The whole part of |x| and its fraction scaled so that one half is 2^63.
     const int shift = 63 - e;  // 1 .. 64
@@ -127,11 +129,40 @@ inline Pixel roundToPixel(Real x)
     constexpr std::uint64_t kHalf = 1ULL << 63;
     if (fraction > kHalf || (fraction == kHalf && (whole & 1)))
         ++whole;  // at most 2^63
-    if (bits.negative)
-        return static_cast<Pixel>(0 - whole);
-    if (whole == kHalf) [[unlikely]]
+    pixel = static_cast<Pixel>(bits.negative ? 0 - whole : whole);
+    return bits.negative || whole != kHalf;
+}
+// The x87 unit's own conversion (fistp) rounds the same while its control word is as the
+// program keeps it, rounding to nearest with every exception masked, and it is several times
+// quicker: the bits are read back from memory right after an 80-bit store, which processors do
+// not forward to such reads. Where the conversion finds no integer (beyond the range,
+// infinities, NaN, and -2^63 itself) or the control word is another, the bits decide.
+inline bool unitRoundsToNearest()
+{
+    std::uint16_t control = 0;
+    asm volatile("fnstcw %0" : "=m"(control));
+    return (control & 0x0C3F) == 0x003F;
+}
+// The unit's conversion alone, where unitRoundsToNearest(): false where it finds no integer.
+inline bool pixelByUnit(Quantity x, Pixel &pixel)
+{
+    long long converted = 0;
+    asm volatile("fistpll %0" : "=m"(converted) : "t"(x) : "st");
+    pixel = converted;
+    return converted != std::numeric_limits<long long>::min();
+}
+inline bool pixelOf(Quantity x, Pixel &pixel)
+{
+    if (unitRoundsToNearest() && pixelByUnit(x, pixel)) [[likely]]
+        return true;
+    return pixelFromBits(x, pixel);
+}
+inline Pixel roundToPixel(Real x)
+{
+    Pixel pixel = 0;
+    if (!pixelOf(x.value(), pixel)) [[unlikely]]
         pixelBeyondRange();
-    return static_cast<Pixel>(whole);
+    return pixel;
 }
 // The same conversion truncating toward zero.
 std::int64_t truncToInt64(Real x);

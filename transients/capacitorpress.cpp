@@ -24,8 +24,48 @@ struct Inputs
     Real T, U, R, C;
 };
 
-// The capacitor voltage at each sample, 1 .. kSamples.
-using Voltages = std::array<Real, kSamples + 1>;
+// The capacitor voltage at each sample, 1 .. kSamples, and a curve's rows there.
+using Voltages = std::array<Quantity, kSamples + 1>;
+using Rows = std::array<Pixel, kSamples + 1>;
+
+// The samples' arithmetic. A curve's samples are formed in plain extended arithmetic, by the
+// closed forms' operations in their order: that gives the very values of checked arithmetic
+// wherever checked arithmetic raises no fault. On finite operands (all the press has while
+// nothing has faulted) an operation faults exactly when its result is not finite, and such a
+// result carries on through every later sum, difference, product and quotient (whose divisors
+// are values checked before), and so into what each sample checks: the value of its point,
+// which then has no row, and the few values named where they are formed. A sample that may
+// have faulted, or whose row the unit's conversion does not settle (see pixelOf), is formed
+// again in checked arithmetic, which raises the fault where it happens.
+//
+// A curve is drawn once its rows are formed, and its table texts are written as they are; a
+// fault draws the lines of the samples before it (or up to its own, formed after its point).
+bool finite(Quantity x)
+{
+    return x - x == 0;  // a NaN or infinity gives NaN
+}
+
+// The curve's lines through the rows of samples 1 .. count, sample k on column 119 + k.
+void drawRows(Surface &s, const Rows &row, int count, PlotTrace *trace)
+{
+    s.curveThrough(kOriginX + 1, row.data() + 1, count);
+    if (trace)
+        for (int k = 1; k <= count; ++k)
+            trace->addPoint(kOriginX + k, row[k]);
+}
+
+// A sample formed again in checked arithmetic; its fault, if it raises one, once the curve is
+// drawn up to sample `drawn` (draw(drawn)).
+template <typename Form, typename Draw>
+void formChecked(Form form, Draw draw, int drawn)
+{
+    try {
+        form();
+    } catch (...) {
+        draw(drawn);
+        throw;
+    }
+}
 
 // 4., 5. Voltage scale and the voltage and time readouts.
 void writeVoltageReadouts(const Inputs &in, char sep, CapacitorReadouts &out)
@@ -43,31 +83,48 @@ void writeVoltageReadouts(const Inputs &in, char sep, CapacitorReadouts &out)
 // charge curves restart the running time and evaluate the same samples again, which gives
 // the same values: they are kept from here.
 void drawVoltage(const Inputs &in, Real sU, Real dt, char sep, Surface &s, StagedRows &rows, Voltages &voltage,
-                 PlotTrace *trace)
+                 Rows &row, PlotTrace *trace)
 {
     s.setPenColour(kBlue);
     s.moveTo(120, kOriginY);
     if (trace)
         trace->startCurve(kBlue, 1, 120, kOriginY);
-    Real t = 0;
+    const auto draw = [&](int count) { drawRows(s, row, count, trace); };
+    const bool byUnit = unitRoundsToNearest();
+    // R*C is the same for every sample, and the first operation of the first sample that
+    // can fault (its time, 0 + dt, cannot).
+    const Real rc = in.R * in.C;
+    Quantity t = 0;
     for (int k = 1; k <= kSamples; ++k) {
-        t = t + dt;
-        const Real u = NapiecieKondensatora(t, in.R, in.C, in.U);
+        const Quantity before = t;
+        t = t + dt.value();
+        // The exponent is checked too: beyond the range at -infinity, its power would hide it.
+        const Quantity exponent = chargingExponent(t, rc.value());
+        Quantity u = chargingVoltage(exponent, in.U.value());
+        if (!byUnit || !finite(exponent) || !plotRowByUnit(kOriginY, u * sU.value(), row[k])) [[unlikely]] {
+            formChecked(
+                [&] {
+                    const Real checkedTime = Real(before) + dt;
+                    const Real checkedVoltage = NapiecieKondensatora(checkedTime, in.R, in.C, in.U);
+                    row[k] = plotRow(kOriginY, checkedVoltage * sU);
+                    t = checkedTime.value();
+                    u = checkedVoltage.value();
+                },
+                draw, k - 1);
+        }
         voltage[k] = u;
-        s.lineTo(kOriginX + k, plotRow(kOriginY, u * sU));
-        if (trace)
-            trace->addPoint(s.penX(), s.penY());
         if (k <= kTabulated) {
-            rows.setCell(0, k, formatFixed(t.value(), 3, 3, sep));
-            rows.setCell(1, k, formatFixed(u.value(), 3, 3, sep));
+            rows.setCell(0, k, formatFixed(t, 3, 3, sep));
+            rows.setCell(1, k, formatFixed(u, 3, 3, sep));
         }
     }
+    draw(kSamples);
 }
 
 // 8. Current readouts and curve, with the current column; the rows are complete, and
 // replace the table's, once the last tabulated sample's current is written.
 void drawCurrent(const Inputs &in, const Voltages &voltage, char sep, Surface &s, StagedRows &rows,
-                 TextTable &grid, CapacitorReadouts &out, PlotTrace *trace)
+                 TextTable &grid, CapacitorReadouts &out, Rows &row, PlotTrace *trace)
 {
     const Real Imax = in.U / in.R;
     out.label104 = formatGeneral(Imax.value(), 2, 3, sep);
@@ -77,22 +134,42 @@ void drawCurrent(const Inputs &in, const Voltages &voltage, char sep, Surface &s
     s.moveTo(120, 30);
     if (trace)
         trace->startCurve(kRed, 2, 120, 30);
+    const auto draw = [&](int count) { drawRows(s, row, count, trace); };
+    const bool byUnit = unitRoundsToNearest();
     const Real sI = Real(330) / Imax;
+    const Quantity U = in.U.value();
+    const Quantity R = in.R.value();
     for (int k = 1; k <= kSamples; ++k) {
-        const Real drop = in.U - voltage[k];  // the resistor's voltage, in both terms below
-        s.lineTo(kOriginX + k, plotRow(kOriginY, (drop * sI) / in.R));
-        if (trace)
-            trace->addPoint(s.penX(), s.penY());
+        const Quantity drop = U - voltage[k];  // the resistor's voltage, in both terms below
+        if (!byUnit || !plotRowByUnit(kOriginY, (drop * sI.value()) / R, row[k])) [[unlikely]] {
+            formChecked([&] { row[k] = plotRow(kOriginY, ((in.U - Real(voltage[k])) * sI) / in.R); }, draw, k - 1);
+        }
         if (k <= kTabulated) {
-            rows.setCell(2, k, formatFixed((drop / in.R).value(), 3, 6, sep));
+            // formed after the sample's point: a fault here draws it
+            Quantity current = drop / R;
+            if (!finite(current)) [[unlikely]]
+                formChecked([&] { current = ((in.U - Real(voltage[k])) / in.R).value(); }, draw, k);
+            rows.setCell(2, k, formatFixed(current, 3, 6, sep));
             if (k == kTabulated)
                 rows.commitTo(grid);
         }
     }
+    draw(kSamples);
+}
+
+// The charge curve's rows by the unit's conversion, from sample `first` on: the first sample
+// it cannot settle, or kSamples + 1 once it has settled them all. A loop of its own, which
+// keeps its two factors in the unit's registers.
+[[gnu::noinline]] int chargeRows(const Voltages &voltage, Quantity C, Quantity scale, Rows &row, int first)
+{
+    for (int k = first; k <= kSamples; ++k)
+        if (!plotRowByUnit(kOriginY, (voltage[k] * C) * scale, row[k]))
+            return k;
+    return kSamples + 1;
 }
 
 // 9. Charge readouts and curve.
-void drawCharge(const Inputs &in, const Voltages &voltage, char sep, Surface &s, CapacitorReadouts &out,
+void drawCharge(const Inputs &in, const Voltages &voltage, char sep, Surface &s, CapacitorReadouts &out, Rows &row,
                 PlotTrace *trace)
 {
     const Real Qmax = in.U * in.C;
@@ -104,14 +181,19 @@ void drawCharge(const Inputs &in, const Voltages &voltage, char sep, Surface &s,
         trace->startCurve(kGreen, -1, 120, kOriginY);
     const Real sQ = Real(330) / Qmax;
     const Real chargeScale = Real(kTwoThirds) * sQ;  // the same for every sample, and finite
-    for (int k = 1; k <= kSamples; ++k) {
-        const Real q = voltage[k] * in.C;
-        s.lineTo(kOriginX + k, plotRow(kOriginY, q * chargeScale));
-        if (trace) {
-            trace->addPoint(s.penX(), s.penY());
-            trace->curves[2].values[static_cast<std::size_t>(k)] = q.value();
-        }
-    }
+    const Quantity C = in.C.value();
+    const auto draw = [&](int count) {
+        drawRows(s, row, count, trace);
+        if (trace)
+            for (int k = 1; k <= count; ++k)
+                trace->curves[2].values[static_cast<std::size_t>(k)] = voltage[k] * C;
+    };
+    const auto next = [&, byUnit = unitRoundsToNearest()](int from) {
+        return byUnit ? chargeRows(voltage, C, chargeScale.value(), row, from) : from;
+    };
+    for (int k = next(1); k <= kSamples; k = next(k + 1))
+        formChecked([&] { row[k] = plotRow(kOriginY, (Real(voltage[k]) * in.C) * chargeScale); }, draw, k - 1);
+    draw(kSamples);
 }
 
 }  // namespace
@@ -144,9 +226,10 @@ void capacitorPress(const CapacitorInputs &inputs, char sep, Surface &s, TextTab
     // only once complete.
     StagedRows rows(grid, 1, kTabulated);
     Voltages voltage;
-    drawVoltage(in, sU, dt, sep, s, rows, voltage, trace);
-    drawCurrent(in, voltage, sep, s, rows, grid, out, trace);
-    drawCharge(in, voltage, sep, s, out, trace);
+    Rows row;
+    drawVoltage(in, sU, dt, sep, s, rows, voltage, row, trace);
+    drawCurrent(in, voltage, sep, s, rows, grid, out, row, trace);
+    drawCharge(in, voltage, sep, s, out, row, trace);
 
     // 10. The two axis lines, over the curves.
     s.setPenColour(kBlack);

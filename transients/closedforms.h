@@ -2,20 +2,34 @@
 
 #include "common/checked.h"
 
+#include <cmath>
+
 namespace vorneta {
 
 // Closed-form time responses of the two transient tabs, on checked extended arithmetic:
 // every division by zero, invalid operation or overflow on the way throws its fault. The
 // presses evaluate them for every sample, so they are inline.
 
-// Capacitor voltage while charging through R from U: U*(1 - e^(-t/(R*C))).
+// Capacitor voltage while charging through R from U: U*(1 - e^(-t/(R*C))), in two steps
+// that take checked (Real) or plain extended numbers (Quantity) alike: the exponent -t/rc
+// for a time constant rc = R*C, and the voltage from it.
+template <typename Number>
+inline Number chargingExponent(Number t, Number rc)
+{
+    return -t / rc;
+}
+template <typename Number>
+inline Number chargingVoltage(Number exponent, Number U)
+{
+    using std::exp;
+    const Number power = exp(exponent);
+    const Number difference = Number(1) - power;
+    return difference * U;
+}
 inline Real NapiecieKondensatora(Real t, Real R, Real C, Real U)
 {
     const Real rc = R * C;
-    const Real exponent = -t / rc;
-    const Real power = exp(exponent);
-    const Real difference = Real(1) - power;
-    return difference * U;
+    return chargingVoltage(chargingExponent(t, rc), U);
 }
 
 // The RC circuit's three voltages at an instant t:

@@ -69,6 +69,14 @@ inline Pixel plotRow(Pixel originY, Real scaled)
         pixelBeyondRange();
     return row;
 }
+// The same row into `row` by the unit's conversion alone, for a curve that has found
+// unitRoundsToNearest(): false where plotRow would fail (a value beyond the rows, an infinity
+// or NaN), and for a value that rounds to -2^63, which plotRow settles.
+inline bool plotRowByUnit(Pixel originY, Quantity scaled, Pixel &row)
+{
+    Pixel pixel = 0;
+    return pixelByUnit(scaled, pixel) && !__builtin_sub_overflow(originY, pixel, &row);
+}
 
 // The heading rows: "t [s]", "U [V]", "I [A]" and "t [s]", "Uz [V]", "Uc [V]", "Ur [V]".
 void writeCapacitorHeadings(TextTable &grid1);

@@ -14,6 +14,34 @@ namespace {
 __extension__ typedef __int128 Wide;
 __extension__ typedef unsigned __int128 UWide;
 
+// Four white pixels, for the clearing's stores of sixteen bytes.
+constexpr std::uint32_t kWhiteFour[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+
+// A few pixels made white without a call: four to a store, the last store of a run of four or
+// more ending on its last pixel, over some of the store before it.
+void whiten(std::uint32_t *p, int count)
+{
+    if (count < 4) {
+        for (int i = 0; i < count; ++i)
+            p[i] = kWhiteFour[0];
+        return;
+    }
+    for (int i = 0; i < count - 4; i += 4)
+        std::memcpy(p + i, kWhiteFour, sizeof kWhiteFour);
+    std::memcpy(p + count - 4, kWhiteFour, sizeof kWhiteFour);
+}
+
+// Whole blocks made white (a block is 16 pixels or a multiple), sixteen pixels at a time.
+void whitenBlocks(std::uint32_t *p, int count)
+{
+    for (int i = 0; i < count; i += 16) {
+        std::memcpy(p + i, kWhiteFour, sizeof kWhiteFour);
+        std::memcpy(p + i + 4, kWhiteFour, sizeof kWhiteFour);
+        std::memcpy(p + i + 8, kWhiteFour, sizeof kWhiteFour);
+        std::memcpy(p + i + 12, kWhiteFour, sizeof kWhiteFour);
+    }
+}
+
 }  // namespace
 
 Surface::Surface(int width, int height)
@@ -36,30 +64,27 @@ void Surface::fillRun(std::size_t start, std::size_t count, std::uint32_t colour
         std::fill_n(bits_.data() + start, count, colour);
 }
 
-// Columns from .. to of row y made white: only the marked blocks among them are filled,
-// each run of neighbouring ones at once; the blocks wholly inside are then unmarked.
+// Columns from .. to of row y made white: only the marked blocks among them are filled, a
+// block at either end within the columns only; the blocks wholly inside are then unmarked.
 void Surface::clearRow(int y, int from, int to)
 {
     std::uint64_t &marks = painted_[static_cast<std::size_t>(y)];
-    std::uint64_t blocks = marks & blockRange(from >> blockShift_, to >> blockShift_);
+    const int first = from >> blockShift_;
+    const int last = to >> blockShift_;
+    std::uint64_t blocks = marks & blockRange(first, last);
+    if (!blocks)
+        return;
     std::uint32_t *row = bits_.data() + index(0, y);
-    while (blocks) {
-        const int first = std::countr_zero(blocks);
-        const int last = first + std::countr_one(blocks >> first) - 1;
-        const int lo = std::max(from, first << blockShift_);
-        const int hi = std::min(to, ((last + 1) << blockShift_) - 1);
-        if (hi - lo < 16) {
-            // Most runs are a block or two about a curve: stores, not a call.
-            for (int x = lo; x <= hi; ++x)
-                row[x] = kOpaqueWhite;
-        } else {
-            fillRun(index(lo, y), static_cast<std::size_t>(hi - lo + 1), kOpaqueWhite);
-        }
-        blocks &= ~blockRange(first, last);
-    }
     const int block = 1 << blockShift_;
+    if (blocks & (1ULL << first))
+        whiten(row + from, std::min(to, (first + 1) * block - 1) - from + 1);
+    if (last != first && (blocks & (1ULL << last)))
+        whiten(row + last * block, to - last * block + 1);
+    blocks &= ~((1ULL << first) | (1ULL << last));
+    for (; blocks; blocks &= blocks - 1)
+        whitenBlocks(row + std::countr_zero(blocks) * block, block);
     const int whollyFirst = (from + block - 1) >> blockShift_;
-    const int whollyLast = to == width_ - 1 ? to >> blockShift_ : ((to + 1) >> blockShift_) - 1;
+    const int whollyLast = to == width_ - 1 ? last : ((to + 1) >> blockShift_) - 1;
     if (whollyFirst <= whollyLast)
         marks &= ~blockRange(whollyFirst, whollyLast);
 }
@@ -186,6 +211,76 @@ bool clipToSurface(AxisLine &l, Wide aLimit, Wide bLimit)
 }
 
 }  // namespace
+
+void Surface::curveThrough(Pixel firstX, const Pixel *ys, int count)
+{
+    if (count <= 0)
+        return;
+    lineTo(firstX, ys[0]);
+    // Then a column at a time: runs of steps with both ends on the surface walk on from pixel to
+    // pixel, with the surface's measures and the pen held aside, and any other step is walked
+    // alone. A flat stretch paints one row again and again: its marks are gathered while it
+    // lasts and marked once.
+    std::uint64_t *const painted = painted_.data();
+    const int width = width_;
+    const std::uint64_t height = static_cast<std::uint64_t>(height_);
+    const int blockShift = blockShift_;
+    const std::uint32_t colour = opaque(pen_);
+    const bool marking = colour != kOpaqueWhite;
+    int gatheredRow = 0;
+    std::uint64_t gathered = 0;
+    Pixel x = firstX;
+    Pixel y = ys[0];
+    int i = 1;
+    while (i < count) {
+        if (onSurface(x, y)) {
+            int column = static_cast<int>(x);
+            int row = static_cast<int>(y);
+            std::uint32_t *p = bits_.data() + index(column, row);
+            for (; i < count && column + 1 < width; ++i) {
+                const Pixel next = ys[i];
+                if (static_cast<std::uint64_t>(next) >= height)
+                    break;
+                const int nextRow = static_cast<int>(next);
+                if (nextRow - row >= -1 && nextRow - row <= 1) {
+                    *p = colour;  // a step to a neighbour paints its start
+                    if (row != gatheredRow && marking) {
+                        painted[gatheredRow] |= gathered;
+                        gatheredRow = row;
+                        gathered = 0;
+                    }
+                    gathered |= 1ULL << (column >> blockShift);
+                } else {
+                    stepToNextColumn(p, painted, width, blockShift, colour, column, row, nextRow);
+                }
+                p += static_cast<std::ptrdiff_t>(nextRow - row) * width + 1;
+                ++column;
+                row = nextRow;
+            }
+            x = column;
+            y = row;
+            if (i == count)
+                break;
+        }
+        walk(x, y, x + 1, ys[i]);
+        ++x;
+        y = ys[i];
+        ++i;
+    }
+    if (marking)
+        painted[gatheredRow] |= gathered;
+    x_ = x;
+    y_ = y;
+}
+
+void Surface::walk(Pixel x0, Pixel y0, Pixel x1, Pixel y1)
+{
+    // A line between two points on the surface has all its pixels there.
+    if (onSurface(x0, y0) && onSurface(x1, y1))
+        walkOnSurface(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1));
+    else
+        walkClipped(x0, y0, x1, y1);
+}
 
 void Surface::walkClipped(Pixel x0, Pixel y0, Pixel x1, Pixel y1)
 {

@@ -54,19 +54,24 @@ public:
         x_ = x;
         y_ = y;
     }
-    // Inline for the plots' curves, steps of a pixel or a few between points on the surface.
+    // Inline for the plots' curves, which go on a column at a time: such a line on the surface
+    // is a run down or up its column and one down or up the next.
     void lineTo(Pixel x, Pixel y)
     {
         const Pixel x0 = x_;
         const Pixel y0 = y_;
         x_ = x;
         y_ = y;
-        // A line between two points on the surface has all its pixels there.
-        if (onSurface(x0, y0) && onSurface(x, y)) [[likely]]
-            walkOnSurface(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x), static_cast<int>(y));
+        if (static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(x0) == 1 && onSurface(x0, y0) &&
+            onSurface(x, y)) [[likely]]
+            stepToNextColumn(bits_.data() + index(static_cast<int>(x0), static_cast<int>(y0)), painted_.data(), width_,
+                             blockShift_, opaque(pen_), static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(y));
         else
-            walkClipped(x0, y0, x, y);
+            walk(x0, y0, x, y);
     }
+    // A curve through points on neighbouring columns: lineTo (firstX + i, ys[i]) for i = 0 ..
+    // count - 1 in turn, all in one call (firstX + count - 1 within the 64-bit range).
+    void curveThrough(Pixel firstX, const Pixel *ys, int count);
     Pixel penX() const { return x_; }
     Pixel penY() const { return y_; }
 
@@ -92,6 +97,39 @@ private:
         return static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(width_) &&
                static_cast<std::uint64_t>(y) < static_cast<std::uint64_t>(height_);
     }
+
+    // A line from (x0, y0) to (x0 + 1, y1), both on the surface, given the start's pixel p, the
+    // surface's marks, width and block shift and the pen's colour. It has n = max(|dy|, 1)
+    // pixels, step i lying i rows on, in the next column once 2i >= n: for n >= 2 the first half
+    // (rounded up) of the steps in the start's column, the rest in the next.
+    [[gnu::always_inline]] static void stepToNextColumn(std::uint32_t *p, std::uint64_t *painted, int width,
+                                                        int blockShift, std::uint32_t colour, int x0, int y0, int y1)
+    {
+        const int dy = y1 - y0;
+        if (dy >= -1 && dy <= 1) {
+            *p = colour;
+            if (colour != kOpaqueWhite)
+                painted[y0] |= 1ULL << (x0 >> blockShift);
+            return;
+        }
+        const int n = dy < 0 ? -dy : dy;
+        const std::ptrdiff_t down = dy < 0 ? -width : width;
+        const int half = (n + 1) / 2;
+        for (int i = 0; i < half; ++i, p += down)
+            *p = colour;
+        ++p;
+        for (int i = half; i < n; ++i, p += down)
+            *p = colour;
+        if (colour != kOpaqueWhite) {
+            const std::uint64_t blocks = (1ULL << (x0 >> blockShift)) | (1ULL << ((x0 + 1) >> blockShift));
+            const int top = dy < 0 ? y0 - (n - 1) : y0;
+            for (int y = top; y < top + n; ++y)
+                painted[y] |= blocks;
+        }
+    }
+
+    // Any other line: walked on the surface, or clipped to it first.
+    void walk(Pixel x0, Pixel y0, Pixel x1, Pixel y1);
 
     [[gnu::always_inline]] void walkOnSurface(int x0, int y0, int x1, int y1)
     {

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <utility>
+#include <vector>
 
 using namespace vorneta;
 
@@ -93,8 +96,10 @@ TEST(Checked, PixelRoundingIsHalfToEvenInto64Bits)
 TEST(Checked, PixelRoundingAgreesWithTheUnitsOwnRoundingOverTheRange)
 {
     // The x87 unit's rounding to nearest, halves to even, on values of every magnitude up to
-    // 2^64, halves and their neighbours among them.
+    // 2^64, halves and their neighbours among them; the same whatever rounding mode the unit
+    // is left in.
     std::mt19937_64 random(63);
+    std::vector<std::pair<Quantity, Quantity>> values;  // a value and its nearest integer
     for (int i = 0; i < 200000; ++i) {
         const int exponent = static_cast<int>(random() % 70) - 4;
         Quantity v = std::ldexp(static_cast<Quantity>(random()) / 0x1p64L, exponent);
@@ -104,15 +109,28 @@ TEST(Checked, PixelRoundingAgreesWithTheUnitsOwnRoundingOverTheRange)
             v = std::nextafter(std::floor(v) + 0.5L, (random() % 2) ? 10.0L : -10.0L);
         if (random() % 2)
             v = -v;
-        const Quantity nearest = std::nearbyint(v);
-        if (nearest >= -0x1p63L && nearest < 0x1p63L) {
-            ASSERT_EQ(roundToPixel(Real(v)), static_cast<Pixel>(nearest)) << static_cast<double>(v);
-        } else {
-            ASSERT_THROW(roundToPixel(Real(v)), FloatInvalidOperation) << static_cast<double>(v);
-        }
+        values.push_back({v, std::nearbyint(v)});
     }
-    EXPECT_EQ(roundToPixel(Real(std::numeric_limits<Quantity>::denorm_min())), 0);
-    EXPECT_EQ(roundToPixel(Real(-0.0L)), 0);
+    struct Mode { const char *name; int mode; };
+    for (const Mode mode : {Mode{"to nearest", FE_TONEAREST}, {"upward", FE_UPWARD}, {"downward", FE_DOWNWARD},
+                            {"toward zero", FE_TOWARDZERO}}) {
+        SCOPED_TRACE(mode.name);
+        struct Restore
+        {
+            ~Restore() { std::fesetround(FE_TONEAREST); }
+        } restore;
+        ASSERT_EQ(std::fesetround(mode.mode), 0);
+        for (const auto &[v, nearest] : values) {
+            if (nearest >= -0x1p63L && nearest < 0x1p63L) {
+                ASSERT_EQ(roundToPixel(Real(v)), static_cast<Pixel>(nearest)) << static_cast<double>(v);
+            } else {
+                ASSERT_THROW(roundToPixel(Real(v)), FloatInvalidOperation) << static_cast<double>(v);
+            }
+        }
+        EXPECT_EQ(roundToPixel(Real(std::numeric_limits<Quantity>::denorm_min())), 0);
+        EXPECT_EQ(roundToPixel(Real(-0.0L)), 0);
+        EXPECT_EQ(roundToPixel(Real(-9223372036854775807.5L)), std::numeric_limits<Pixel>::min());
+    }
 }
 
 TEST(Errors, FileErrorsAndTheErrorBoxFullStop)

@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 #include <utility>
+#include <vector>
 
 using namespace vorneta;
 using namespace vorneta::testing_pixels;
@@ -127,6 +128,54 @@ TEST(SurfaceLine, LinesWithBothEndsOnTheSurfaceMatchTheRule)
         const Pixel y1 = std::clamp<Pixel>(y0 + Pixel(random() % (2 * reach + 1)) - reach, 0, 29);
         SCOPED_TRACE(testing::Message() << x0 << "," << y0 << " -> " << x1 << "," << y1);
         ASSERT_EQ(drawn(40, 30, x0, y0, x1, y1), expectedLine(40, 30, x0, y0, x1, y1));
+    }
+}
+
+TEST(SurfaceLine, StepsToTheNextColumnMatchTheRuleAndAreCleared)
+{
+    // A curve's line to the next column, any number of rows up or down, also across the edge
+    // of a block of the clearing's marks (columns 15 and 16).
+    for (const Pixel x0 : {0, 15, 38}) {
+        for (const Pixel y0 : {0, 14, 29}) {
+            for (Pixel y1 = 0; y1 < 30; ++y1) {
+                SCOPED_TRACE(testing::Message() << x0 << "," << y0 << " -> " << x0 + 1 << "," << y1);
+                Surface s(40, 30);
+                s.moveTo(x0, y0);
+                s.lineTo(x0 + 1, y1);
+                ASSERT_EQ(painted(s), expectedLine(40, 30, x0, y0, x0 + 1, y1));
+                s.setPenColour(kWhite);
+                s.fillRows(0, 40, 0, 29);
+                ASSERT_EQ(painted(s, kBlack), PixelSet());
+            }
+        }
+    }
+}
+
+TEST(SurfaceLine, CurveThroughColumnsDrawsItsLinesInTurn)
+{
+    // Points on neighbouring columns, some of them off the surface or far off, from a pen
+    // anywhere: the same pixels and pen as lineTo to each in turn, and cleared as those are.
+    std::mt19937_64 random(119);
+    for (int round = 0; round < 300; ++round) {
+        const Pixel firstX = Pixel(random() % 60) - 10;
+        std::vector<Pixel> ys(random() % 50);
+        for (Pixel &y : ys)
+            y = random() % 8 == 0 ? Pixel(random() >> 2) - (Pixel(1) << 61) : Pixel(random() % 50) - 10;
+        const Pixel startX = Pixel(random() % 40);
+        Surface curve(40, 30), lines(40, 30);
+        for (Surface *s : {&curve, &lines}) {
+            s->setPenColour(kRed);
+            s->moveTo(startX, 15);
+        }
+        curve.curveThrough(firstX, ys.data(), static_cast<int>(ys.size()));
+        for (std::size_t i = 0; i < ys.size(); ++i)
+            lines.lineTo(firstX + Pixel(i), ys[i]);
+        ASSERT_TRUE(std::equal(curve.bits(), curve.bits() + 40 * 30, lines.bits())) << round;
+        ASSERT_EQ(curve.penX(), lines.penX());
+        ASSERT_EQ(curve.penY(), lines.penY());
+        curve.setPenColour(kWhite);
+        curve.fillRows(0, 40, 0, 29);
+        ASSERT_EQ(painted(curve, kRed), PixelSet()) << round;
     }
 }
 

@@ -111,6 +111,55 @@ TEST(PlotTrace, CapacitorCurvesDrawnAgainGiveThePressPixels)
     }
 }
 
+TEST(PlotTrace, CapacitorFaultWithinACurveEndsItAtItsSample)
+{
+    // Each overflows at one sample of one curve: the curves before it are whole, its own ends
+    // at the sample before (or, for the current's text, at the sample itself, whose point is
+    // drawn first), and the table's rows are replaced only once the current column is complete.
+    struct Case
+    {
+        const char *name;
+        CapacitorInputs in;
+        int curves;  // the failing curve, the last one traced
+        int points;  // its start and samples drawn
+        bool rowsReplaced;
+    };
+    const Case cases[] = {
+        // R*C = 1E-4940: -t/(R*C) leaves the extended range at sample 250, where e^(-t/(R*C))
+        // would be 0 and the voltage U
+        {"exponent", {"2E-8", "1", "1E-2470", "1E-2470"}, 1, 250, false},
+        // R*C = -1, R = 1E4920: the current's (U - u) * 330 / Imax leaves it at sample 309
+        {"current scale", {"30", "1", "1E4920", "-1E-4920"}, 2, 309, false},
+        // R = 1E-4940: the current (U - u) / R of sample 201, for the table, after its point
+        {"current text", {"1E-9", "1E-10", "1E-4940", "-1E4930"}, 2, 202, false},
+        // C = 1E4920, R*C = -100: the charge u * C of sample 390
+        {"charge", {"3000", "1", "-1E-4918", "1E4920"}, 3, 390, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Surface surface = makeCapacitorSurface();
+        TextTable table = makeCapacitorTable();
+        drawCapacitorFrame(surface);
+        writeCapacitorHeadings(table);
+        CapacitorReadouts readouts;
+        PlotTrace trace;
+        capacitorPress({"1", "10", "1000", "0,0001"}, ',', surface, table, readouts, &trace);
+        const TextTable before = table;
+        EXPECT_THROW(capacitorPress(c.in, ',', surface, table, readouts, &trace), FloatOverflow);
+        ASSERT_EQ(trace.curveCount, c.curves);
+        for (int curve = 0; curve < c.curves - 1; ++curve)
+            EXPECT_EQ(trace.curves[curve].count, 422);
+        EXPECT_EQ(trace.curves[c.curves - 1].count, c.points);
+        EXPECT_EQ(table != before, c.rowsReplaced);
+
+        Surface again = makeCapacitorSurface();
+        drawCapacitorFrame(again);
+        prepareCapacitorPlot(again);
+        drawCurves(again, trace);
+        EXPECT_TRUE(samePixels(again, surface));
+    }
+}
+
 TEST(PlotTrace, CapacitorChargeFollowsTheVoltageTimesC)
 {
     // U = 10 V, C = 100 uF, tau = 0.1 s: Q = 1 mC (1 - e^(-t / tau)) at t = k / 420 s.
