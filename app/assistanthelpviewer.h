@@ -68,8 +68,8 @@ private:
 
     QString program_;
     QString collection_;
-    std::unique_ptr<QProcess> process_;  // the viewer, starting or running
-    QStringList pending_;  // commands waiting for it to run
+    std::unique_ptr<QProcess> process_;       // the viewer, starting or running
+    QStringList pending_;                     // commands waiting for it to run
     std::vector<QPointer<QProcess>> ending_;  // viewers asked to end that may not have yet
 };
 

@@ -12,10 +12,10 @@ class HelpViewer
 {
 public:
     virtual ~HelpViewer() = default;
-    virtual void showContents() = 0;  // the topics window
+    virtual void showContents() = 0;                       // the topics window
     virtual void showKeyword(const QString &keyword) = 0;  // the topics for a keyword (F1)
-    virtual void showContext(int context) = 0;  // the topic for a context number
-    virtual void quit() = 0;  // the program no longer needs help
+    virtual void showContext(int context) = 0;             // the topic for a context number
+    virtual void quit() = 0;                               // the program no longer needs help
 };
 
 // The viewer the program uses.

@@ -17,7 +17,7 @@ enum class NodeSlider {
 
 struct NodeReadings
 {
-    std::string setting;  // the moved slider's own readout
+    std::string setting;                        // the moved slider's own readout
     std::array<std::string, 3> branchCurrents;  // through R1, R2, R3: Label37, Label38, Label39
 };
 
@@ -35,7 +35,7 @@ enum class LoopSlider {
 
 struct LoopReadings
 {
-    std::string setting;  // the moved slider's own readout
+    std::string setting;               // the moved slider's own readout
     std::array<std::string, 3> drops;  // across R1, R2, R3: Label74, Label76, Label75
 };
 

@@ -9,7 +9,7 @@ namespace vorneta {
 // quantity (PradOhm, RezystancjaOhm) and returns the texts of the readouts it rewrites.
 
 enum class OhmSlider {
-    Current,  // TrackBar1, PradOhm, readout Label3
+    Current,     // TrackBar1, PradOhm, readout Label3
     Resistance,  // TrackBar2, RezystancjaOhm, readout Label4
 };
 

@@ -109,7 +109,7 @@ private:
 struct Division
 {
     extended::u128 quotient;
-    int half;  // sign of (2 * remainder - divisor)
+    int half;    // sign of (2 * remainder - divisor)
     bool exact;  // remainder is zero
 };
 

@@ -81,10 +81,22 @@ Real sqrt(Real x);
 
 // Sine and cosine in extended precision; 0 for an argument of magnitude 2^63 or more (NaN
 // stays NaN). The presses take them for every sample, so they are inline.
-inline bool withinTrigRange(Real x) { return std::fabs(x.value()) < 0x1p63L; }
-inline Real beyondTrigRange(Real x) { return std::isnan(x.value()) ? x : Real(0); }
-inline Real sin(Real x) { return withinTrigRange(x) ? Real(std::sin(x.value())) : beyondTrigRange(x); }
-inline Real cos(Real x) { return withinTrigRange(x) ? Real(std::cos(x.value())) : beyondTrigRange(x); }
+inline bool withinTrigRange(Real x)
+{
+    return std::fabs(x.value()) < 0x1p63L;
+}
+inline Real beyondTrigRange(Real x)
+{
+    return std::isnan(x.value()) ? x : Real(0);
+}
+inline Real sin(Real x)
+{
+    return withinTrigRange(x) ? Real(std::sin(x.value())) : beyondTrigRange(x);
+}
+inline Real cos(Real x)
+{
+    return withinTrigRange(x) ? Real(std::cos(x.value())) : beyondTrigRange(x);
+}
 // Both at once, each exactly as sin() and cos() give it.
 struct SinCos
 {

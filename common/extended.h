@@ -13,9 +13,8 @@ namespace vorneta::extended {
 
 __extension__ typedef unsigned __int128 u128;
 
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384 &&
-                  std::numeric_limits<long double>::min_exponent == -16381,
+static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384
+                  && std::numeric_limits<long double>::min_exponent == -16381,
               "the number text is written for the x87 80-bit extended format");
 
 // A 64-bit mantissa with an explicit integer bit and a 15-bit biased exponent field:
@@ -25,7 +24,8 @@ inline constexpr int kExponentBias = 16383;
 inline constexpr int kSmallestExponent = 1 - kExponentBias - 63;  // -16445
 inline constexpr int kMaxField = 0x7FFE;
 
-struct Extended {
+struct Extended
+{
     std::uint64_t mantissa;
     int field;
     bool negative;

@@ -61,7 +61,8 @@ static_assert(decimalExponentEstimate(-60) == 1);   // 8 .. 16: x = 1 or 2
 static_assert(decimalExponentEstimate(-67) == -1);  // 0.0625 .. 0.125: x = -1 or 0
 
 // round(m * 2^e * 10^(18 - x)), ties to even, when that fits 128-bit arithmetic.
-struct Scaled {
+struct Scaled
+{
     bool fits;
     std::uint64_t q;
 };
@@ -89,11 +90,11 @@ constexpr Scaled scaledDigitsFast(std::uint64_t m, int e, int x)
         return {false, 0};
     return {true, static_cast<std::uint64_t>(whole)};
 }
-static_assert(scaledDigitsFast(1ULL << 63, -63, 1).q == kTenTo17);       // 1
-static_assert(scaledDigitsFast(1ULL << 63, -64, 0).q == 5 * kTenTo17);   // 0.5
-static_assert(scaledDigitsFast(3ULL << 62, -62, 1).q == 3 * kTenTo17);   // 3
+static_assert(scaledDigitsFast(1ULL << 63, -63, 1).q == kTenTo17);                          // 1
+static_assert(scaledDigitsFast(1ULL << 63, -64, 0).q == 5 * kTenTo17);                      // 0.5
+static_assert(scaledDigitsFast(3ULL << 62, -62, 1).q == 3 * kTenTo17);                      // 3
 static_assert(scaledDigitsFast(0xAAAAAAAAAAAAAAABULL, -65, 0).q == 333333333333333333ULL);  // ~1/3
-static_assert(!scaledDigitsFast(1ULL << 63, -63, -10).fits);             // 10^28 too far
+static_assert(!scaledDigitsFast(1ULL << 63, -63, -10).fits);                                // 10^28 too far
 
 // The same through the big integers, for any value of the extended range.
 std::uint64_t scaledDigitsBig(std::uint64_t m, int e, int x)
@@ -126,8 +127,7 @@ std::uint64_t scaledDigitsBig(std::uint64_t m, int e, int x)
 // part is the exponent less one. Never more than the exponent; else the estimate stays.
 int decimalExponentFromLog(std::uint64_t m, int e, int estimate)
 {
-    const double log10Value =
-        (e + 63) * 0.30102999566398119521 + std::log10(static_cast<double>(m >> 11) * 0x1p-52);
+    const double log10Value = (e + 63) * 0.30102999566398119521 + std::log10(static_cast<double>(m >> 11) * 0x1p-52);
     const double whole = std::floor(log10Value);
     if (log10Value - whole > 1e-9 && log10Value - whole < 1 - 1e-9)
         return static_cast<int>(whole) + 1;
@@ -179,7 +179,8 @@ int exactDigits(long double magnitude, std::uint64_t &digits)
 
 // Kept digits of a value after rounding, without trailing zeros; count 0 means the value
 // rounded to nothing and is written as zero.
-struct Kept {
+struct Kept
+{
     char digits[18];
     int count;
     int exponent;
@@ -333,8 +334,7 @@ constexpr void putGeneral(TextBuffer &out, const Kept &k, bool negative, int pre
 
 // The fixed format: the integer part, then exactly `digits` decimals; a value with more
 // integer digits than the precision falls back to the general format.
-constexpr void putFixed(TextBuffer &out, const Kept &k, bool negative, int precision, int digits,
-                        char separator)
+constexpr void putFixed(TextBuffer &out, const Kept &k, bool negative, int precision, int digits, char separator)
 {
     if (k.count == 0) {
         out.put('0');
@@ -378,8 +378,7 @@ constexpr TextBuffer generalText(std::uint64_t d, int x, bool negative, int prec
     return out;
 }
 
-constexpr TextBuffer fixedText(std::uint64_t d, int x, bool negative, int precision, int digits,
-                               char separator)
+constexpr TextBuffer fixedText(std::uint64_t d, int x, bool negative, int precision, int digits, char separator)
 {
     const int keep = x + digits < precision ? x + digits : precision;
     TextBuffer out;

@@ -32,7 +32,8 @@ constexpr bool isDigit(char c)
 // The grammar: spaces, an optional sign, digits, the separator and more digits, and an
 // exponent whose digits are taken while it is below 500.
 
-struct Scan {
+struct Scan
+{
     bool valid;
     bool negative;
     std::size_t intBegin, intEnd;    // the integer part's digits
@@ -97,7 +98,8 @@ static_assert(scanNumber("1E500", ',').valid && !scanNumber("1E5000", ',').valid
 
 // The value's significant digits as one sequence (integer part then fraction), from the
 // first non-zero one to the last; value = (those digits) * 10^exp10.
-struct Significand {
+struct Significand
+{
     bool zero;
     std::int64_t first, count, exp10;
 };
@@ -134,7 +136,8 @@ static_assert(significandOf("0,000").zero && significandOf(",").zero);
 // ---------------------------------------------------------------------------------------
 // The nearest extended value in 128-bit arithmetic: digits < 10^19, |exp10| <= 27.
 
-struct Bits {
+struct Bits
+{
     std::uint64_t mantissa;
     int field;
     friend constexpr bool operator==(Bits, Bits) = default;
@@ -193,11 +196,11 @@ constexpr Bits fastBits(std::uint64_t digits, int exp10)
     return exp10 >= 0 ? fastTimesPowerOfTen(digits, exp10) : fastOverPowerOfTen(digits, -exp10);
 }
 constexpr std::uint64_t kTop = 1ULL << 63;
-static_assert(fastBits(1, 0) == Bits{kTop, kExponentBias});                       // 1
-static_assert(fastBits(5, -1) == Bits{kTop, kExponentBias - 1});                  // 0.5
-static_assert(fastBits(1, 1) == Bits{kTop | (kTop >> 2), kExponentBias + 3});     // 10
-static_assert(fastBits(1, -1) == Bits{0xCCCCCCCCCCCCCCCDULL, kExponentBias - 4});  // 0.1, rounded up
-static_assert(fastBits(~0ULL, 0) == Bits{~0ULL, kExponentBias + 63});            // 2^64 - 1, exact
+static_assert(fastBits(1, 0) == Bits{kTop, kExponentBias});                            // 1
+static_assert(fastBits(5, -1) == Bits{kTop, kExponentBias - 1});                       // 0.5
+static_assert(fastBits(1, 1) == Bits{kTop | (kTop >> 2), kExponentBias + 3});          // 10
+static_assert(fastBits(1, -1) == Bits{0xCCCCCCCCCCCCCCCDULL, kExponentBias - 4});      // 0.1, rounded up
+static_assert(fastBits(~0ULL, 0) == Bits{~0ULL, kExponentBias + 63});                  // 2^64 - 1, exact
 static_assert(fastBits(5902958103587056517ULL, 2) == Bits{kTop, kExponentBias + 69});  // carried to 2^69
 
 // ---------------------------------------------------------------------------------------
@@ -209,7 +212,8 @@ static_assert(fastBits(5902958103587056517ULL, 2) == Bits{kTop, kExponentBias + 
 constexpr std::int64_t kMaxDigits = 11600;
 
 // The bits of the nearest extended magnitude, put together only once the parser returns.
-struct Rounded {
+struct Rounded
+{
     bool inRange;  // false beyond the extended range
     Bits bits;     // zero mantissa and field for zero
 };

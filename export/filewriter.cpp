@@ -291,10 +291,10 @@ FileCalls FileCalls::system()
 FileError fileErrorFor(int errorNumber)
 {
     switch (errorNumber) {
-    case ENOENT:  // a folder on the way does not exist
+    case ENOENT:   // a folder on the way does not exist
     case ENOTDIR:  // a file stands where a folder of the path should be
     case ENAMETOOLONG:
-    case ELOOP:  // links that lead round in a circle
+    case ELOOP:   // links that lead round in a circle
     case EINVAL:  // a name the file system does not take (such as ":" on FAT)
     case EILSEQ: return FileError(3);
     case EMFILE:

@@ -11,11 +11,11 @@ namespace vorneta {
 
 namespace {
 
-constexpr int kSamples = 421;        // drawn per curve; the last one step beyond T
+constexpr int kSamples = 421;  // drawn per curve; the last one step beyond T
 constexpr int kTabulated = kTableRows - 1;
 constexpr Quantity kTwoThirds = 2.0L / 3.0L;
 constexpr Quantity kOneThird = 1.0L / 3.0L;
-constexpr Pixel kOriginX = 119;      // sample k is drawn at x = 119 + k
+constexpr Pixel kOriginX = 119;  // sample k is drawn at x = 119 + k
 constexpr Pixel kOriginY = 360;
 
 // The inputs as read, in the order of the boxes.
@@ -123,8 +123,8 @@ void drawVoltage(const Inputs &in, Real sU, Real dt, char sep, Surface &s, Stage
 
 // 8. Current readouts and curve, with the current column; the rows are complete, and
 // replace the table's, once the last tabulated sample's current is written.
-void drawCurrent(const Inputs &in, const Voltages &voltage, char sep, Surface &s, StagedRows &rows,
-                 TextTable &grid, CapacitorReadouts &out, Rows &row, PlotTrace *trace)
+void drawCurrent(const Inputs &in, const Voltages &voltage, char sep, Surface &s, StagedRows &rows, TextTable &grid,
+                 CapacitorReadouts &out, Rows &row, PlotTrace *trace)
 {
     const Real Imax = in.U / in.R;
     out.label104 = formatGeneral(Imax.value(), 2, 3, sep);

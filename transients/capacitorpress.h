@@ -20,11 +20,11 @@ struct CapacitorInputs
 // The texts of the capacitor tab's readout labels; a press writes them as it goes.
 struct CapacitorReadouts
 {
-    std::string label111;                                // time constant, " <C*R> [s]"
-    std::string label95, label96, label97;               // voltage at full scale, 2/3, 1/3
-    std::string label98, label99, label100, label101;    // T/4, T/2, 3T/4, T
-    std::string label104, label105, label106;            // current at full scale, 2/3, 1/3
-    std::string label108, label109;                      // full charge, half charge
+    std::string label111;                              // time constant, " <C*R> [s]"
+    std::string label95, label96, label97;             // voltage at full scale, 2/3, 1/3
+    std::string label98, label99, label100, label101;  // T/4, T/2, 3T/4, T
+    std::string label104, label105, label106;          // current at full scale, 2/3, 1/3
+    std::string label108, label109;                    // full charge, half charge
 
     friend bool operator==(const CapacitorReadouts &, const CapacitorReadouts &) = default;
 };

@@ -17,6 +17,9 @@ RcDerived deriveRc(Real T, Real R, Real C, Real Uc0, Real U0, Real Um, Real Tp, 
     return d;
 }
 
-Real arctan(Real x) { return Real(std::atan(x.value())); }
+Real arctan(Real x)
+{
+    return Real(std::atan(x.value()));
+}
 
 }  // namespace vorneta

@@ -26,10 +26,22 @@ void clearRectangle(Surface &s, Pixel left, Pixel right, Pixel top, Pixel bottom
 
 }  // namespace
 
-Surface makeCapacitorSurface() { return Surface(kCapacitorPlotWidth, kCapacitorPlotHeight); }
-Surface makeRcSurface() { return Surface(kRcPlotWidth, kRcPlotHeight); }
-TextTable makeCapacitorTable() { return TextTable(kCapacitorTableColumns, kTableRows); }
-TextTable makeRcTable() { return TextTable(kRcTableColumns, kTableRows); }
+Surface makeCapacitorSurface()
+{
+    return Surface(kCapacitorPlotWidth, kCapacitorPlotHeight);
+}
+Surface makeRcSurface()
+{
+    return Surface(kRcPlotWidth, kRcPlotHeight);
+}
+TextTable makeCapacitorTable()
+{
+    return TextTable(kCapacitorTableColumns, kTableRows);
+}
+TextTable makeRcTable()
+{
+    return TextTable(kRcTableColumns, kTableRows);
+}
 
 void drawCapacitorFrame(Surface &s)
 {

@@ -14,7 +14,7 @@ namespace vorneta {
 struct PlotTrace
 {
     static constexpr int kMaxCurves = 3;
-    static constexpr int kMaxPoints = 422;   // a capacitor curve: its start and 421 samples
+    static constexpr int kMaxPoints = 422;  // a capacitor curve: its start and 421 samples
     static constexpr int kMaxColumns = 4;
 
     struct Point

@@ -23,7 +23,10 @@ using SampleTexts = std::array<std::string, kRcTableColumns>;
 // The values of the table's value columns, read back from their texts: [column][row].
 using TableValues = std::array<std::vector<Quantity>, kRcTableColumns>;
 
-std::string sampleText(Real v, char sep) { return formatFixed(v.value(), 3, 6, sep); }
+std::string sampleText(Real v, char sep)
+{
+    return formatFixed(v.value(), 3, 6, sep);
+}
 
 // 4. The samples as text. Rows 1 to 419 are made aside and replace the table's sample rows
 // together; sample 420 has no row and is returned for the drawing.
@@ -35,8 +38,7 @@ SampleTexts makeSamples(const RcDerived &d, Real U0, Real Um, char sep, TextTabl
     for (int k = 1; k <= kSamples; ++k) {
         t = t + d.dt;
         const RcVoltages v = rcVoltagesAt(d.A, t, d.tau, U0, Um, d.omega, d.phi, d.psi);
-        SampleTexts sample = {sampleText(t, sep), sampleText(v.uz, sep), sampleText(v.uc, sep),
-                              sampleText(v.ur, sep)};
+        SampleTexts sample = {sampleText(t, sep), sampleText(v.uz, sep), sampleText(v.uc, sep), sampleText(v.ur, sep)};
         if (k <= kTabulated) {
             for (int column = 0; column < kRcTableColumns; ++column)
                 rows.setCell(column, k, std::move(sample[column]));
@@ -70,8 +72,7 @@ Quantity fullScale(const TextTable &grid, char sep, TableValues &values)
 }
 
 // 7. The curves, drawn from the texts: source blue, capacitor red, resistor green.
-void drawCurves(const TableValues &values, const SampleTexts &held, Quantity S, char sep, Surface &s,
-                PlotTrace *trace)
+void drawCurves(const TableValues &values, const SampleTexts &held, Quantity S, char sep, Surface &s, PlotTrace *trace)
 {
     const std::array<Colour, 3> pens = {kBlue, kRed, kGreen};
     for (int column = 1; column <= 3; ++column) {

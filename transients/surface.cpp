@@ -44,8 +44,7 @@ void whitenBlocks(std::uint32_t *p, int count)
 
 }  // namespace
 
-Surface::Surface(int width, int height)
-    : width_(width), height_(height), blockShift_(4)
+Surface::Surface(int width, int height) : width_(width), height_(height), blockShift_(4)
 {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("a drawing surface needs a positive size");
@@ -123,13 +122,13 @@ namespace {
 struct AxisLine
 {
     bool xMajor;
-    UWide n;   // the number of pixels, below 2^64
-    UWide m;   // the minor extent, at most n
-    Wide a0;   // the start along the major axis
-    Wide b0;   // and along the minor one
-    int sa;    // the major direction, 1 or -1
-    int sb;    // the minor direction, 1, -1 or 0
-    Wide lo;   // the first and last steps on the surface
+    UWide n;  // the number of pixels, below 2^64
+    UWide m;  // the minor extent, at most n
+    Wide a0;  // the start along the major axis
+    Wide b0;  // and along the minor one
+    int sa;   // the major direction, 1 or -1
+    int sb;   // the minor direction, 1, -1 or 0
+    Wide lo;  // the first and last steps on the surface
     Wide hi;
 
     // The minor offset of step i: floor(i*m/n + 1/2), halves toward the end.

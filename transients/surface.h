@@ -62,10 +62,11 @@ public:
         const Pixel y0 = y_;
         x_ = x;
         y_ = y;
-        if (static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(x0) == 1 && onSurface(x0, y0) &&
-            onSurface(x, y)) [[likely]]
+        if (static_cast<std::uint64_t>(x) - static_cast<std::uint64_t>(x0) == 1 && onSurface(x0, y0) && onSurface(x, y))
+            [[likely]]
             stepToNextColumn(bits_.data() + index(static_cast<int>(x0), static_cast<int>(y0)), painted_.data(), width_,
-                             blockShift_, opaque(pen_), static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(y));
+                             blockShift_, opaque(pen_), static_cast<int>(x0), static_cast<int>(y0),
+                             static_cast<int>(y));
         else
             walk(x0, y0, x, y);
     }
@@ -94,8 +95,8 @@ private:
     }
     bool onSurface(Pixel x, Pixel y) const
     {
-        return static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(width_) &&
-               static_cast<std::uint64_t>(y) < static_cast<std::uint64_t>(height_);
+        return static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(width_)
+            && static_cast<std::uint64_t>(y) < static_cast<std::uint64_t>(height_);
     }
 
     // A line from (x0, y0) to (x0 + 1, y1), both on the surface, given the start's pixel p, the
@@ -188,10 +189,7 @@ private:
     // Which pixels may not be white: per row, one bit for each block of 2^blockShift_
     // columns (at most 64 blocks). Painting in another colour marks its blocks; filling
     // rows white then touches only the marked blocks, and unmarks those it covers.
-    static constexpr std::uint64_t blockRange(int first, int last)
-    {
-        return (~0ULL >> (63 - last)) & (~0ULL << first);
-    }
+    static constexpr std::uint64_t blockRange(int first, int last) { return (~0ULL >> (63 - last)) & (~0ULL << first); }
     void markPainted(int top, int bottom, int left, int right)
     {
         const std::uint64_t blocks = blockRange(left >> blockShift_, right >> blockShift_);

@@ -9,10 +9,8 @@ namespace vorneta {
 class TextTable
 {
 public:
-    TextTable(int columns, int rows)
-        : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows))
-    {
-    }
+    TextTable(int columns, int rows) : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns * rows))
+    {}
 
     int columnCount() const { return columns_; }
     int rowCount() const { return rows_; }
@@ -27,8 +25,7 @@ private:
 
     std::size_t index(int column, int row) const
     {
-        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_)
-            + static_cast<std::size_t>(column);
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
     }
 
     int columns_;
@@ -45,10 +42,12 @@ public:
     // Rows firstRow .. lastRow of a table shaped like `shape`.
     StagedRows(const TextTable &shape, int firstRow, int lastRow)
         : staged_(shape.columnCount(), shape.rowCount()), firstRow_(firstRow), lastRow_(lastRow)
-    {
-    }
+    {}
 
-    void setCell(int column, int row, std::string &&text) { staged_.cells_[staged_.index(column, row)] = std::move(text); }
+    void setCell(int column, int row, std::string &&text)
+    {
+        staged_.cells_[staged_.index(column, row)] = std::move(text);
+    }
 
     // Moves every staged cell into its place in the table; once, as it leaves the stage
     // holding the table's former cells. The staged rows are laid out as the table's own,

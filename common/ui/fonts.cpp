@@ -60,7 +60,7 @@ QString wineSansSerifPath()
 QList<QByteArray> strikeVariants(const QByteArray &fontData)
 {
     constexpr qsizetype recordSize = 48;  // one bitmapSizeTable
-    constexpr qsizetype ascentAt = 16;  // hori.ascender, first byte of the line metrics
+    constexpr qsizetype ascentAt = 16;    // hori.ascender, first byte of the line metrics
     constexpr qsizetype ppemXAt = 44;
     constexpr qsizetype ppemYAt = 45;
 

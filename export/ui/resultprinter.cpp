@@ -22,9 +22,9 @@ struct Layout
     QSizeF page;  // the printable area; the painter's origin is its top-left corner
     QFont titleFont, textFont, cellFont, headingFont;
     qreal textLine = 0;  // a line of the first page
-    qreal row = 0;  // a row of the table
-    qreal cell = 0;  // a column of the table
-    qreal gap = 0;  // between two blocks of columns
+    qreal row = 0;       // a row of the table
+    qreal cell = 0;      // a column of the table
+    qreal gap = 0;       // between two blocks of columns
     int rowsPerBlock = 1;
     int blocksPerPage = 1;
     int tablePages = 0;

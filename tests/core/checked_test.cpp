@@ -37,10 +37,10 @@ TEST(Checked, FaultsCarryTheirMessages)
 TEST(Checked, UnderflowDenormalsAndInexactPassSilently)
 {
     const Real tiny(std::numeric_limits<Quantity>::min());
-    EXPECT_NO_THROW(tiny / Real(1e10L));  // denormal result
-    EXPECT_EQ((tiny * tiny).value(), 0.0L);  // underflow to zero
+    EXPECT_NO_THROW(tiny / Real(1e10L));          // denormal result
+    EXPECT_EQ((tiny * tiny).value(), 0.0L);       // underflow to zero
     EXPECT_EQ(exp(Real(-100000)).value(), 0.0L);  // exponential underflow
-    EXPECT_NO_THROW(Real(1) / Real(3));  // inexact
+    EXPECT_NO_THROW(Real(1) / Real(3));           // inexact
     EXPECT_EQ((Real(1) / Real(3)).value(), 1.0L / 3.0L);
 }
 
@@ -111,8 +111,14 @@ TEST(Checked, PixelRoundingAgreesWithTheUnitsOwnRoundingOverTheRange)
             v = -v;
         values.push_back({v, std::nearbyint(v)});
     }
-    struct Mode { const char *name; int mode; };
-    for (const Mode mode : {Mode{"to nearest", FE_TONEAREST}, {"upward", FE_UPWARD}, {"downward", FE_DOWNWARD},
+    struct Mode
+    {
+        const char *name;
+        int mode;
+    };
+    for (const Mode mode : {Mode{"to nearest", FE_TONEAREST},
+                            {"upward", FE_UPWARD},
+                            {"downward", FE_DOWNWARD},
                             {"toward zero", FE_TOWARDZERO}}) {
         SCOPED_TRACE(mode.name);
         struct Restore

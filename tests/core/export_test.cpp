@@ -180,18 +180,18 @@ TEST(TableEncoding, QuotingTriggersAndCharacters)
         {"\x7F", "\x7F"},  // DEL is not a control character here
         {"a;b'c", "a;b'c"},
         {"\xC5\x82\xC3\xB3\xC5\xBC", "\xB3\xF3\xBF"},  // "łóż": no quotes, Windows-1250 bytes
-        {"\xC4\x84\xC4\x99", "\xA5\xEA"},  // "Ąę"
-        {"\xC5\x81 \xC5\x9A", "\"\xA3 \x8C\""},  // "Ł Ś": quoted for the space only
-        {"\xC2\xA0", "\xA0"},  // no-break space is no trigger
-        {"\xE2\x82\xAC", "\x80"},  // euro sign
-        {"\xCE\xA9", "?"},  // Ω is not in the code page
-        {"\xF0\x9F\x99\x82", "?"},  // nor anything beyond the BMP
+        {"\xC4\x84\xC4\x99", "\xA5\xEA"},              // "Ąę"
+        {"\xC5\x81 \xC5\x9A", "\"\xA3 \x8C\""},        // "Ł Ś": quoted for the space only
+        {"\xC2\xA0", "\xA0"},                          // no-break space is no trigger
+        {"\xE2\x82\xAC", "\x80"},                      // euro sign
+        {"\xCE\xA9", "?"},                             // Ω is not in the code page
+        {"\xF0\x9F\x99\x82", "?"},                     // nor anything beyond the BMP
         {std::string("a\xFF"
                      "b"),
-         "a?b"},  // a broken sequence
+         "a?b"},        // a broken sequence
         {"\xC3", "?"},  // cut short at the end
         {"\xE2\x82", "??"},
-        {"\xC0\xAF", "??"},  // over-long "/"
+        {"\xC0\xAF", "??"},       // over-long "/"
         {"\xED\xA0\x80", "???"},  // a surrogate
     };
     for (const auto &[cell, written] : cases)
@@ -403,10 +403,10 @@ TEST_F(TableFile, NamesThatCannotBeWritten)
         {folder_ / "brak" / "tabela.csv", "Invalid filename"},  // missing folder
         {folder_ / "plik" / "tabela.csv", "Invalid filename"},  // a file where a folder should be
         {folder_ / (std::string(300, 'n') + ".csv"), "Invalid filename"},
-        {folder_ / "petla1", "Invalid filename"},  // links in a circle
-        {folder_ / "", "Invalid filename"},  // no name at all
+        {folder_ / "petla1", "Invalid filename"},        // links in a circle
+        {folder_ / "", "Invalid filename"},              // no name at all
         {folder_ / "folder.csv", "File access denied"},  // a folder in the file's place
-        {"/dev/null", "File access denied"},  // never swapped for a file
+        {"/dev/null", "File access denied"},             // never swapped for a file
     };
     for (const auto &[path, message] : cases)
         EXPECT_EQ(messageOf([&] { writeTableFile(path.string(), capacitorTable()); }), message) << path;

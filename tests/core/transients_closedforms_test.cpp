@@ -19,8 +19,7 @@ class Integrator
 public:
     Integrator(Quantity tau, std::function<Quantity(Quantity)> source, Quantity u0, Quantity step)
         : tau_(tau), source_(std::move(source)), u_(u0), step_(step)
-    {
-    }
+    {}
 
     Quantity advanceTo(Quantity t)
     {
@@ -50,7 +49,8 @@ private:
 TEST(ClosedForms, CapacitorChargingSolvesItsEquation)
 {
     const Quantity R = 220, C = 0.0047L, U = -12;  // tau = 1.034 s
-    Integrator numeric(R * C, [&](Quantity) { return U; }, 0, R * C / 4000);
+    Integrator numeric(
+        R * C, [&](Quantity) { return U; }, 0, R * C / 4000);
     for (Quantity t = 0.1L; t <= 5; t += 0.1L) {
         const Quantity closed = NapiecieKondensatora(t, R, C, U).value();
         ASSERT_NEAR(closed, numeric.advanceTo(t), 1e-11L) << t;
@@ -94,8 +94,7 @@ TEST(ClosedForms, RcResponseSolvesItsEquation)
             ASSERT_NEAR(v.ur.value(), source(t) - ucNumeric, 1e-9L * scale) << t;
         }
         // at time 0 the capacitor holds its initial voltage
-        EXPECT_NEAR(rcVoltagesAt(d.A, 0, d.tau, c.U0, Um, d.omega, d.phi, d.psi).uc.value(), c.Uc0,
-                    1e-15L * scale);
+        EXPECT_NEAR(rcVoltagesAt(d.A, 0, d.tau, c.U0, Um, d.omega, d.phi, d.psi).uc.value(), c.Uc0, 1e-15L * scale);
         EXPECT_EQ(d.dt.value(), c.until / 420);
     }
 }
@@ -105,12 +104,15 @@ TEST(ClosedForms, RcResponseSolvesItsEquation)
 // same formula, with the same fault.
 TEST(ClosedForms, VoltagesFromSharedTermsAreTheirFormulasExactly)
 {
-    const auto uzFormula = [](Real U0, Real Um, Real omega, Real t, Real phi) { return U0 + Um * sin(omega * t + phi); };
+    const auto uzFormula = [](Real U0, Real Um, Real omega, Real t, Real phi) {
+        return U0 + Um * sin(omega * t + phi);
+    };
     const auto ucFormula = [](Real A, Real t, Real tau, Real U0, Real Um, Real omega, Real phi, Real psi) {
         return A * exp(-t / tau) + U0 + Um / sqrt(omega * tau * (omega * tau) + Real(1)) * sin(omega * t + phi - psi);
     };
     const auto urFormula = [](Real A, Real t, Real tau, Real Um, Real omega, Real phi, Real psi) {
-        return -A * exp(-t / tau) + Um * omega * tau / sqrt(omega * tau * (omega * tau) + Real(1)) * cos(omega * t + phi - psi);
+        return -A * exp(-t / tau)
+            + Um * omega * tau / sqrt(omega * tau * (omega * tau) + Real(1)) * cos(omega * t + phi - psi);
     };
     std::mt19937_64 random(7);
     const auto any = [&](int lowExponent, int highExponent) {

@@ -187,11 +187,16 @@ TEST(SurfaceFill, RowsAreFilledAsTheirLinesPaint)
         Pixel left, right, top, bottom;
     };
     const Case cases[] = {
-        {"inside", 5, 30, 3, 20},          {"leftwards", 30, 5, 3, 20},
-        {"one row", 0, 40, 7, 7},          {"whole surface and beyond", -9, 99, -9, 99},
-        {"off the left edge", -20, 3, 0, 29}, {"off the right edge", 38, 1000, 10, 12},
-        {"no width", 12, 12, 0, 29},       {"upside down", 5, 30, 20, 3},
-        {"above the surface", 5, 30, -10, -1}, {"far off", kMin, kMax, kMin + 1, kMax - 1},
+        {"inside", 5, 30, 3, 20},
+        {"leftwards", 30, 5, 3, 20},
+        {"one row", 0, 40, 7, 7},
+        {"whole surface and beyond", -9, 99, -9, 99},
+        {"off the left edge", -20, 3, 0, 29},
+        {"off the right edge", 38, 1000, 10, 12},
+        {"no width", 12, 12, 0, 29},
+        {"upside down", 5, 30, 20, 3},
+        {"above the surface", 5, 30, -10, -1},
+        {"far off", kMin, kMax, kMin + 1, kMax - 1},
     };
     for (const Case &c : cases) {
         for (const Colour colour : {kWhite, kRed, kBlack}) {
@@ -236,7 +241,8 @@ TEST(SurfaceFill, ClearingAfterAnyDrawingLeavesWhatLinesWould)
             const Colour colour = std::array<Colour, 4>{kWhite, kRed, kBlack, kBlue}[random() % 4];
             filled.setPenColour(colour);
             lined.setPenColour(colour);
-            const Pixel x0 = coordinate(width), y0 = coordinate(height), x1 = coordinate(width), y1 = coordinate(height);
+            const Pixel x0 = coordinate(width), y0 = coordinate(height), x1 = coordinate(width),
+                        y1 = coordinate(height);
             if (random() % 3 == 0) {
                 filled.fillRows(x0, x1, std::min(y0, y1), std::max(y0, y1));
                 for (Pixel y = std::min(y0, y1); y <= std::max(y0, y1); ++y) {

@@ -29,8 +29,8 @@ struct Line
 const std::vector<Line> kCapacitorAxes = {{120, 10, 120, 364}, {590, 360, 116, 360}};
 const std::vector<Line> kCapacitorMarks = {
     {225, 357, 225, 363}, {330, 357, 330, 363}, {435, 357, 435, 363}, {540, 357, 540, 363},
-    {118, 30, 123, 30},   {118, 140, 123, 140}, {118, 250, 123, 250},
-    {590, 360, 580, 355}, {590, 360, 580, 366}, {120, 10, 115, 20},   {120, 10, 125, 20},
+    {118, 30, 123, 30},   {118, 140, 123, 140}, {118, 250, 123, 250}, {590, 360, 580, 355},
+    {590, 360, 580, 366}, {120, 10, 115, 20},   {120, 10, 125, 20},
 };
 const std::vector<Line> kRcFrame = {
     {40, 10, 40, 364},    {510, 195, 36, 195},  {145, 197, 145, 192}, {250, 197, 250, 192},
@@ -82,7 +82,10 @@ std::string withSeparator(std::string text, char sep)
     return text;
 }
 
-bool hasColour(const Surface &s, Colour colour) { return !painted(s, colour).empty(); }
+bool hasColour(const Surface &s, Colour colour)
+{
+    return !painted(s, colour).empty();
+}
 
 }  // namespace
 
@@ -259,9 +262,8 @@ TEST_F(CapacitorPress, WorkedCaseInBothSeparators)
         expected.label108 = "0,001";
         expected.label109 = "0,0005";
         for (std::string *text : {&expected.label111, &expected.label96, &expected.label97, &expected.label98,
-                                  &expected.label99, &expected.label100, &expected.label104,
-                                  &expected.label105, &expected.label106, &expected.label108,
-                                  &expected.label109})
+                                  &expected.label99, &expected.label100, &expected.label104, &expected.label105,
+                                  &expected.label106, &expected.label108, &expected.label109})
             *text = withSeparator(*text, sep);
         EXPECT_EQ(readouts, expected);
 
@@ -429,7 +431,7 @@ TEST_F(CapacitorPress, GrowingExponentialFailsWithoutMixingTheTable)
     EXPECT_EQ(failingPress({"420", "1", "-1", "1"}), "Invalid floating point operation");
     EXPECT_EQ(grid1, tableBefore);  // no row of the failed press, none of the old one lost
     EXPECT_EQ(readouts.label101, "420");
-    EXPECT_EQ(readouts.label104, "0,01");  // not reached
+    EXPECT_EQ(readouts.label104, "0,01");      // not reached
     EXPECT_EQ(image5.pixel(120, 399), kBlue);  // the drawn samples stay
     EXPECT_FALSE(hasColour(image5, kRed));
     EXPECT_EQ(image5.pixel(120, 200), kWhite);

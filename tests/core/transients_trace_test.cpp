@@ -81,7 +81,8 @@ Traced rcTraced(const RcInputs &in, bool traced = true)
 TEST(PlotTrace, CapacitorCurvesDrawnAgainGiveThePressPixels)
 {
     // An ordinary press, and one whose curves run far off the surface (R*C < 0).
-    for (const CapacitorInputs &in : {CapacitorInputs{"1", "10", "1000", "0,0001"}, CapacitorInputs{"37", "1", "-1", "1"}}) {
+    for (const CapacitorInputs &in :
+         {CapacitorInputs{"1", "10", "1000", "0,0001"}, CapacitorInputs{"37", "1", "-1", "1"}}) {
         SCOPED_TRACE(in.czas);
         const Traced pressed = capacitorTraced(in);
         const PlotTrace &trace = *pressed.trace;
@@ -221,8 +222,7 @@ TEST(PlotTrace, FailingPressLeavesNoSamplesForTheCursor)
     RcReadouts r7;
     rcPress({"0,2", "100", "0,001", "-2", "3", "5", "10", "30"}, ',', image7, grid2, r7, &trace);
     ASSERT_EQ(trace.sampleCount, 420);
-    EXPECT_THROW(rcPress({"11361", "-1", "1", "1", "0", "0", "1", "0"}, ',', image7, grid2, r7, &trace),
-                 FloatOverflow);
+    EXPECT_THROW(rcPress({"11361", "-1", "1", "1", "0", "0", "1", "0"}, ',', image7, grid2, r7, &trace), FloatOverflow);
     EXPECT_EQ(trace.sampleCount, 0);
     EXPECT_EQ(trace.curveCount, 0);
 }

@@ -20,7 +20,7 @@ TEST(AccessKeys, EachTakesTheFirstFreeLetterOrDigit)
         {{"Menu", "Pomoc"}, {0, 0}},
         {{"Pomoc", "O programie"}, {0, 0}},
         {{"ab", "AB", "ab"}, {0, 1, -1}},  // case does not matter; none left for the third
-        {{"Żółw", "1 Ąb"}, {3, 0}},  // only A to Z and digits count
+        {{"Żółw", "1 Ąb"}, {3, 0}},        // only A to Z and digits count
         {{"", "--"}, {-1, -1}},
     };
     for (const Case &c : cases)

@@ -166,9 +166,9 @@ TEST(Pictures, IconDrawnAtEverySize)
     for (int size : {16, 24, 32, 48, 64, 256}) {
         const QImage icon = drawProgramIcon(size);
         ASSERT_EQ(icon.size(), QSize(size, size));
-        EXPECT_EQ(icon.pixelColor(0, 0), QColor(255, 255, 0)) << size;  // yellow ground
-        EXPECT_EQ(icon.pixelColor(size / 2, size * 3 / 4), QColor(0, 0, 255)) << size;  // blue body
-        EXPECT_EQ(icon.pixelColor(size * 7 / 32, size * 6 / 32), QColor(Qt::white)) << size;  // display
+        EXPECT_EQ(icon.pixelColor(0, 0), QColor(255, 255, 0)) << size;                         // yellow ground
+        EXPECT_EQ(icon.pixelColor(size / 2, size * 3 / 4), QColor(0, 0, 255)) << size;         // blue body
+        EXPECT_EQ(icon.pixelColor(size * 7 / 32, size * 6 / 32), QColor(Qt::white)) << size;   // display
         EXPECT_EQ(icon.pixelColor(size * 9 / 32, size * 24 / 32), QColor(255, 0, 0)) << size;  // terminal
     }
 }

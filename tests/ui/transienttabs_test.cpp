@@ -255,7 +255,7 @@ TEST_F(TransientTabs, PlotAreasShowNothingBeforeTheActivation)
     ASSERT_NE(capacitor.surface(), nullptr);
     EXPECT_EQ(pixelOf(&capacitor, 8 + 300, 8 + 200), QColor(Qt::white));
     EXPECT_EQ(pixelOf(&capacitor, 8 + 120, 8 + 200), QColor(Qt::black));  // value axis
-    EXPECT_EQ(pixelOf(&rc, 8 + 300, 8 + 195), QColor(Qt::black));  // time axis
+    EXPECT_EQ(pixelOf(&rc, 8 + 300, 8 + 195), QColor(Qt::black));         // time axis
     EXPECT_EQ(pixelOf(&rc, 8 + 300, 8 + 100), QColor(Qt::white));
     // The whole frame shows on the tab: no empty readout covers any of it.
     const QImage shot5 = capacitor.grab().toImage();

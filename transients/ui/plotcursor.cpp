@@ -19,7 +19,7 @@ namespace vorneta {
 namespace {
 
 constexpr int kPadding = 3;  // inside the box, around its lines
-constexpr int kGap = 4;  // between the line and the box
+constexpr int kGap = 4;      // between the line and the box
 const QColor kLineColour(128, 128, 128);
 const QColor kBoxBorder(128, 128, 128);
 
