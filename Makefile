@@ -5,7 +5,7 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-asan bench fuzz package clean
+.PHONY: all deps build run test test-asan bench fuzz package format format-check clean
 
 all: build
 
@@ -45,6 +45,15 @@ fuzz: deps
 # A Debian package of the program (CPack), written into $(BUILD)/: vorneta_<version>_<arch>.deb.
 package: build
 	cmake --build $(BUILD) --target package
+
+# The sources as .clang-format lays them out: format rewrites them, format-check only says
+# where they differ (CI runs it).
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+format: deps
+	@clang-format -i --style=file $(SOURCES)
+
+format-check: deps
+	@clang-format --dry-run --Werror --style=file $(SOURCES)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
