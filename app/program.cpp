@@ -47,7 +47,6 @@ void completeInitialisation(QApplication &app)
     done = true;
     QApplication::setWindowIcon(programIcon());
     loadBitmapSansSerif();
-    loadScalableSansSerif();
     setDeviceScaled(anyScreenScaled());
     QApplication::setFont(programFont(11));
     installQtTranslations(app);

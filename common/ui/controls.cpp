@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -216,10 +215,40 @@ void ReadoutLabel::updateSpoken()
         setting_->setAccessibleDescription(spoken);
 }
 
+namespace {
+
+// The parts of a text between its runs of four spaces or more (the explanations' line breaks),
+// empty parts left out.
+QStringList partsBetweenBreaks(const QString &text)
+{
+    QStringList parts;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text.at(i) != QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text.at(end) == QLatin1Char(' '))
+            ++end;
+        if (end - i >= 4) {
+            if (i > start)
+                parts << text.mid(start, i - start);
+            start = end;
+        }
+        i = end;
+    }
+    if (start < text.size())
+        parts << text.mid(start);
+    return parts;
+}
+
+}  // namespace
+
 std::vector<std::unique_ptr<QTextLayout>> ExplanationLabel::layOut() const
 {
-    static const QRegularExpression lineBreak(QStringLiteral(" {4,}"));
-    const QStringList parts = text().split(lineBreak, Qt::SkipEmptyParts);
+    const QStringList parts = partsBetweenBreaks(text());
     std::vector<std::unique_ptr<QTextLayout>> layouts;
     const auto layOutParts = [&](const QStringList &texts, const QFont &font) {
         const int pitch = std::max(QFontMetrics(font).lineSpacing(), qRound(font.pixelSize() * 13.0 / 11.0));
@@ -244,7 +273,7 @@ std::vector<std::unique_ptr<QTextLayout>> ExplanationLabel::layOut() const
     // A scalable font drawn larger than the bitmap strikes is not exactly as wide as they are
     // zoomed; where its text would not fit, it is drawn a pixel smaller, as often as it takes.
     // The breaks are kept as long as a smaller font can keep them.
-    const bool scalable = font().family() == scalableFontFamily() && font().pixelSize() > 0;
+    const bool scalable = !isBitmapFamily(font().family()) && font().pixelSize() > 0;
     const int smallest = scalable ? font().pixelSize() * 3 / 4 : font().pixelSize();
     for (const QStringList &texts : {parts, QStringList{text()}}) {
         for (QFont font = this->font();; font.setPixelSize(font.pixelSize() - 1)) {

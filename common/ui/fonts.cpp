@@ -133,7 +133,15 @@ QString loadScalableSansSerif(const QString &path)
 
 QString scalableFontFamily()
 {
-    return g_scalableFamily.isEmpty() ? QStringLiteral("Liberation Sans") : g_scalableFamily;
+    // Loaded when first needed: a program that draws nothing larger than its bitmap strikes
+    // never reads the file.
+    static const bool loaded = !g_scalableFamily.isEmpty() || !loadScalableSansSerif().isEmpty();
+    return loaded && !g_scalableFamily.isEmpty() ? g_scalableFamily : QStringLiteral("Liberation Sans");
+}
+
+bool isBitmapFamily(const QString &family)
+{
+    return !g_loadedFamily.isEmpty() && family == g_loadedFamily;
 }
 
 void setDeviceScaled(bool scaled)

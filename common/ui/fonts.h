@@ -34,8 +34,11 @@ QString loadScalableSansSerif(const QString &path = wineScalableSansSerifPath())
 // text is drawn one device pixel per pixel (setDeviceScaled(false)), else the scalable family.
 QString programFontFamily();
 
-// The scalable family: Tahoma once loadScalableSansSerif() succeeded, else Liberation Sans.
+// The scalable family: Tahoma (loaded the first time it is asked for), else Liberation Sans.
 QString scalableFontFamily();
+
+// Whether a family is the bitmap font's, which has only its strikes' sizes.
+bool isBitmapFamily(const QString &family);
 
 // Whether the screens draw a pixel with more than one device pixel (or with a fraction of
 // one). Start-up sets it from the screens; the program's font is then the scalable family.

@@ -2,11 +2,14 @@
 
 #include "common/ui/zoom.h"
 
+#include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace vorneta {
 
@@ -48,6 +51,53 @@ void markFocus(QPainter *painter, const QStyleOption *option, const QRect &rect,
 void drawFocusMark(QPainter *painter, const QRect &rect, const QWidget *control)
 {
     fillFocusMark(painter, rect, control, control->palette().color(QPalette::WindowText));
+}
+
+namespace {
+
+// An icon of the base style, made when it is first drawn or measured.
+class DeferredIconEngine : public QIconEngine
+{
+public:
+    DeferredIconEngine(const QStyle *style, QStyle::StandardPixmap icon) : style_(style), icon_(icon) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        made().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return made().availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new DeferredIconEngine(style_, icon_); }
+    QString key() const override { return QStringLiteral("vorneta-deferred"); }
+
+private:
+    const QIcon &made()
+    {
+        if (!made_)
+            made_ = style_->standardIcon(icon_);
+        return *made_;
+    }
+
+    const QStyle *style_;
+    QStyle::StandardPixmap icon_;
+    std::optional<QIcon> made_;
+};
+
+}  // namespace
+
+QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *, const QWidget *) const
+{
+    return QIcon(new DeferredIconEngine(baseStyle(), icon));
 }
 
 int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const

@@ -38,6 +38,11 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
+
+    // The platform's icons, read from their files only when one is first drawn: a menu bar makes
+    // its overflow button's icon when it is made, and reading it brings in every image reader.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
 };
 
 }  // namespace vorneta
