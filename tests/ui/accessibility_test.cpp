@@ -2,6 +2,7 @@
 // descriptions and value texts of the controls, the readings with their units after a slider
 // moves or a press, the plots in words, Enter in an edit box, and the error box's text.
 #include "circuits/quantities.h"
+#include "tests/ui/printers.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"
@@ -36,14 +37,6 @@
 #include <ostream>
 
 using namespace vorneta;
-
-// Readable failures for Qt's strings.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "common/errors.h"
+#include "tests/ui/printers.h"
 #include "export/tableencoding.h"
 #include "export/ui/tableexporter.h"
 #include "transients/texttable.h"
@@ -23,22 +24,6 @@
 #include <ostream>
 
 using namespace vorneta;
-
-// Readable failures for Qt's strings.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList &list, std::ostream *out)
-{
-    *out << '{' << list.join(QStringLiteral(", ")).toStdString() << '}';
-}
-inline void PrintTo(const QByteArray &bytes, std::ostream *out)
-{
-    *out << bytes.size() << " bytes: " << testing::PrintToString(bytes.left(80).toStdString());
-}
-QT_END_NAMESPACE
 
 namespace {
 

@@ -2,6 +2,7 @@
 // its columns widened, the cursor readout over the plot, the plot's context menu, its PNG and
 // SVG pictures and their save (on a real file system, failures included), and the printout.
 #include "common/errors.h"
+#include "tests/ui/printers.h"
 #include "common/numbertext.h"
 #include "common/ui/controls.h"
 #include "common/ui/decimalseparator.h"
@@ -55,13 +56,6 @@
 #include <string>
 
 using namespace vorneta;
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 

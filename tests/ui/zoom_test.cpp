@@ -86,6 +86,23 @@ protected:
     std::map<QWidget *, QRect> at100;
 };
 
+// How many pixels of a plot on screen have a colour its surface does not have (a blend of a
+// curve and the ground, where the surface was scaled smoothly).
+int foreignPixels(SurfaceView *view)
+{
+    std::set<QRgb> own;
+    const Surface &s = *view->surface();
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            own.insert(0xFF000000u | s.pixel(x, y));
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int foreign = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            foreign += own.count(shown.pixel(x, y)) ? 0 : 1;
+    return foreign;
+}
+
 // The height of the rows holding pixels of `colour` in a picture.
 int inkHeight(const QImage &image, QColor colour)
 {
@@ -171,18 +188,9 @@ TEST_F(ZoomedWindow, CaptionsDiagramsAndPlotsAreDrawnAtTheZoomedSize)
         // A point on each plot's value axis, drawn black over the curves.
         for (const auto &[view, axis] : {std::pair{form1.TabSheet5->Image5, QPoint(120, 100)},
                                          std::pair{form1.TabSheet6->Image7, QPoint(40, 100)}}) {
-            std::set<QRgb> own;
-            const Surface &s = *view->surface();
-            for (int y = 0; y < s.height(); ++y)
-                for (int x = 0; x < s.width(); ++x)
-                    own.insert(0xFF000000u | s.pixel(x, y));
-            const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            int foreign = 0;
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x)
-                    foreign += own.count(shown.pixel(x, y)) ? 0 : 1;
-            EXPECT_EQ(foreign, 0) << view->objectName().toStdString();
+            EXPECT_EQ(foreignPixels(view), 0) << view->objectName().toStdString();
             // Each surface pixel is a block: a pixel far inside a curve's run keeps its colour.
+            const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(shown.pixel(int((axis.x() + 0.5) * zoom), int((axis.y() + 0.5) * zoom)) & 0xFFFFFFu, 0u);
         }
     }
@@ -360,17 +368,7 @@ TEST_F(DeviceScale, PicturesAndPlotsAreDrawnForTheDevicePixels)
     EXPECT_EQ(picture.devicePixelRatio(), ratio);
     EXPECT_EQ(picture.size(), QSize(qCeil(593 * ratio), qCeil(393 * ratio)));
     for (SurfaceView *view : {form1.TabSheet5->Image5, form1.TabSheet6->Image7}) {
-        std::set<QRgb> own;
-        const Surface &s = *view->surface();
-        for (int y = 0; y < s.height(); ++y)
-            for (int x = 0; x < s.width(); ++x)
-                own.insert(0xFF000000u | s.pixel(x, y));
-        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(shown.width(), qRound(view->width() * ratio));
-        int foreign = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                foreign += own.count(shown.pixel(x, y)) ? 0 : 1;
-        EXPECT_EQ(foreign, 0) << view->objectName().toStdString();
+        EXPECT_EQ(view->grab().width(), qRound(view->width() * ratio));
+        EXPECT_EQ(foreignPixels(view), 0) << view->objectName().toStdString();
     }
 }
