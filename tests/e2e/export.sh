@@ -10,6 +10,7 @@
 set -euo pipefail
 
 source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/lib/x11.bash"
+source "$e2e_lib/rctab.bash"
 program=$(readlink -f "$1")
 run_under_xvfb 1024x768x24 "$program"
 
@@ -25,19 +26,6 @@ wait_dialog() {
   done
   return 1
 }
-# A click at a point given in the RC tab's coordinates. Clicks and keys reach the program in
-# the order they are sent, so the keys typed after a click go where it put the focus; only what
-# the program shows or writes in its own time is waited for.
-click_tab() {
-  xdotool mousemove "$((tab_x + $1))" "$((tab_y + $2))" click 1
-}
-# Replaces the text of the edit box whose top-left corner is at ($1, $2) on the tab.
-type_into() {
-  click_tab "$(($1 + 36))" "$(($2 + 10))"
-  xdotool key ctrl+a BackSpace
-  xdotool type --delay 20 "$3"
-}
-
 # The table the press below makes, from the closed forms (lib/rctable.py), as the file holds it.
 expected="$shots/expected.csv"
 python3 "$e2e_lib/rctable.py" csv "$expected"
@@ -68,16 +56,9 @@ wait_changed 1-menu 0-main "$window" 10 || fail "Alt+M opened no menu"
 xdotool key Up Up Return
 wait_changed 1-rc-tab 0-main "$page_bottom" 10 || fail "the menu brought no other tab forward"
 
-type_into 136 400 "1"          # CzasRC
-type_into 408 400 "1000"       # RezystancjaRC
-type_into 136 425 "0,0001"     # PojemnoscRC
-type_into 408 425 "0"          # Nap_PoczRC
-type_into 136 450 "10"         # Sklad_StalaRC
-type_into 408 450 "0"          # Sklad_ZmiennaRC
-type_into 136 475 "50"         # OkresRC
-type_into 408 475 "0"          # KatRC
+type_dc_charge
 shot 2-typed                   # for the record: the table below shows what the program read
-click_tab $((568 + 37)) $((480 + 12))   # "Wykres"
+press_wykres
 wait_changed 3-pressed 2-typed "$grid" 10 || fail "Wykres filled no table"
 
 # "Zapis tabeli" opens the save dialog, $dialog; waits until it is drawn (screenshot $1, against

@@ -11,6 +11,7 @@
 set -euo pipefail
 
 source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/lib/x11.bash"
+source "$e2e_lib/rctab.bash"
 program=$(readlink -f "$1")
 run_under_xvfb 1024x768x24 "$program"
 
@@ -52,18 +53,10 @@ tab_pixel() {
   shot now
   pixel now "$((tab_x + $1))" "$((tab_y + $2))"
 }
-# A click with the given mouse button at a point in the tab's coordinates.
-click_tab() { xdotool mousemove "$((tab_x + $2))" "$((tab_y + $3))" click "$1"; }
-# Replaces the text of the edit box whose top-left corner is at ($1, $2) on the tab.
-type_into() {
-  click_tab 1 "$(($1 + 36))" "$(($2 + 10))"
-  xdotool key ctrl+a BackSpace
-  xdotool type --delay 20 "$3"
-}
 # Opens the context menu at a point of the tab, and picks its entry number $3 (from 1).
 menu_entry() {
   local menu
-  click_tab 3 "$1" "$2"
+  click_tab "$1" "$2" 3
   menu=$(wait_menu 10) || fail "no context menu at $1,$2"
   shot "menu-$1-$2"
   xdotool key $(printf 'Down %.0s' $(seq 1 "$3")) Return
@@ -110,15 +103,8 @@ find_axes() {
 xdotool key Right Right Right Right Right
 wait_until find_axes 10 || fail "the RC tab did not come up"
 
-type_into 136 400 "1"          # CzasRC
-type_into 408 400 "1000"       # RezystancjaRC
-type_into 136 425 "0,0001"     # PojemnoscRC
-type_into 408 425 "0"          # Nap_PoczRC
-type_into 136 450 "10"         # Sklad_StalaRC
-type_into 408 450 "0"          # Sklad_ZmiennaRC
-type_into 136 475 "50"         # OkresRC
-type_into 408 475 "0"          # KatRC
-click_tab 1 $((568 + 37)) $((480 + 12))   # "Wykres"
+type_dc_charge
+press_wykres
 # Uz = 10 V is the full scale: its line runs along the top tick, y = 30 of the plot.
 wait_until '[ "$(tab_pixel $((8 + 200)) $((8 + 30)))" = "0,0,255" ]' 10 || fail "no source curve after Wykres"
 shot 1-pressed
