@@ -202,7 +202,7 @@ void capacitorPress(const CapacitorInputs &inputs, char sep, Surface &s, TextTab
                     PlotTrace *trace)
 {
     if (trace)
-        trace->begin();
+        trace->begin(sep);
 
     // 1. The inputs, in the order of the boxes.
     Inputs in;

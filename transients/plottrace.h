@@ -47,12 +47,15 @@ struct PlotTrace
     int sampleCount = 0;
     Pixel firstSampleX = 0;
     std::array<std::string, kMaxColumns> held;
+    // The decimal separator the press wrote its texts with, for values written beside them.
+    char separator = '.';
 
     // A press starts its trace afresh.
-    void begin()
+    void begin(char decimalSeparator)
     {
         curveCount = 0;
         sampleCount = 0;
+        separator = decimalSeparator;
     }
     // A new curve, with the pen moved to (x, y).
     void startCurve(Colour colour, int tableColumn, Pixel x, Pixel y)

@@ -102,7 +102,7 @@ void drawCurves(const TableValues &values, const SampleTexts &held, Quantity S, 
 void rcPress(const RcInputs &in, char sep, Surface &s, TextTable &grid, RcReadouts &out, PlotTrace *trace)
 {
     if (trace)
-        trace->begin();
+        trace->begin(sep);
 
     // 1. A clean plot with its whole frame, before any input is read.
     prepareRcPlot(s);

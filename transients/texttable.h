@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/errors.h"
+
 #include <string>
 #include <vector>
 
@@ -51,15 +53,12 @@ public:
 
     // Moves every staged cell into its place in the table; once, as it leaves the stage
     // holding the table's former cells. The staged rows are laid out as the table's own,
-    // so the table takes the whole grid and only its other rows move over.
+    // so the table takes the whole grid and only its other rows move over. A table of
+    // another shape than the one the rows were made for is left as it is.
     void commitTo(TextTable &table)
     {
-        if (table.columns_ != staged_.columns_ || table.rows_ != staged_.rows_) {
-            for (int row = firstRow_; row <= lastRow_; ++row)
-                for (int column = 0; column < staged_.columns_; ++column)
-                    table.setCell(column, row, std::move(staged_.cells_[staged_.index(column, row)]));
-            return;
-        }
+        if (table.columns_ != staged_.columns_ || table.rows_ != staged_.rows_)
+            throw InternalError("rows made for a table of another shape");
         for (int row = 0; row < table.rows_; ++row)
             if (row < firstRow_ || row > lastRow_)
                 for (int column = 0; column < table.columns_; ++column)

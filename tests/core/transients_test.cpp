@@ -111,14 +111,14 @@ TEST(StagedRows, ReplaceTheirRowsOnlyWhenCommitted)
             EXPECT_EQ(table.cell(column, row), "new " + std::to_string(column) + std::to_string(row));
         EXPECT_EQ(table.cell(column, 4), "old " + std::to_string(column) + "4");
     }
-    // committed to a table of another shape, they still replace just their own rows
+    // rows made for another shape are refused, and the table keeps its cells
     TextTable longer(3, 6);
+    longer.setCell(1, 2, "kept");
+    const TextTable longerBefore = longer;
     StagedRows other(table, 2, 2);
     other.setCell(1, 2, "staged");
-    other.commitTo(longer);
-    EXPECT_EQ(longer.cell(1, 2), "staged");
-    EXPECT_EQ(longer.cell(0, 2), "");
-    EXPECT_EQ(longer.cell(1, 5), "");
+    EXPECT_THROW(other.commitTo(longer), InternalError);
+    EXPECT_EQ(longer, longerBefore);
 }
 
 // ---------------------------------------------------------------------------------------

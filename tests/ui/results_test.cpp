@@ -339,6 +339,25 @@ TEST_F(Results, CursorBoxGivesTheTableTextsAtTheNearestSample)
         EXPECT_NEAR(q, 1e-4L * u, 1e-4L * 0.0006L + 1e-7L * u);
     }
 
+    // The charge keeps the separator of the table it stands beside when the numeric settings
+    // change after the press.
+    const char pressed = decimalSeparator();
+    const QByteArray savedLcAll = qgetenv("LC_ALL");
+    const bool lcAllWasSet = qEnvironmentVariableIsSet("LC_ALL");
+    qputenv("LC_ALL", pressed == ',' ? "C" : "pl_PL.UTF-8");
+    refreshDecimalSeparator();
+    const char changed = decimalSeparator();
+    moveMouse(view, {161.9, 200});
+    const QString charge = cursor->readings().value(3).text;
+    if (lcAllWasSet)
+        qputenv("LC_ALL", savedLcAll);
+    else
+        qunsetenv("LC_ALL");
+    refreshDecimalSeparator();
+    ASSERT_NE(changed, pressed) << "the other numeric settings were not taken";
+    EXPECT_TRUE(charge.contains(QLatin1Char(pressed)) && !charge.contains(QLatin1Char(changed)))
+        << charge.toStdString();
+
     // The overlay: a grey line in the cursor's column over the plot; the surface is untouched.
     moveMouse(view, {160.5, 300});
     const QImage shot = capacitor.grab().toImage();

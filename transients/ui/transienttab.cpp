@@ -3,7 +3,6 @@
 #include "common/numbertext.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/controls.h"
-#include "common/ui/decimalseparator.h"
 #include "common/ui/errorbox.h"
 #include "transients/ui/plotcursor.h"
 #include "transients/ui/resultgrid.h"
@@ -161,7 +160,7 @@ QList<PlotCursor::Reading> TransientTab::readingsAt(int sample) const
         const CurveName &name = kind_.curves[static_cast<std::size_t>(c)];
         const QString value = curve.column >= 0
             ? sampleText(curve.column, sample)
-            : qtText(formatGeneral(curve.values[static_cast<std::size_t>(sample)], 4, 0, decimalSeparator()));
+            : qtText(formatGeneral(curve.values[static_cast<std::size_t>(sample)], 4, 0, trace_->separator));
         lines.append(
             {QStringLiteral("%1 = %2 %3").arg(QString::fromUtf8(name.symbol), value, QString::fromUtf8(name.unit)),
              colourOf(curve.colour)});
