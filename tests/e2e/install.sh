@@ -103,7 +103,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpac
 deb=$(ls "$work"/package/vorneta_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || fail "cpack made no vorneta_*.deb"
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n \
+for p in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n \
          assistant-qt6 libqt6sql6-sqlite fonts-wine fonts-liberation; do
   case ", $depends," in *", $p"[,\ ]*) ;; *) fail "the package does not depend on $p: $depends" ;; esac
 done

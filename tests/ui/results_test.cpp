@@ -499,6 +499,7 @@ namespace {
 struct SvgContents
 {
     QList<std::pair<QString, int>> polylines;  // colour, number of points
+    QList<QList<QPointF>> points;              // each polyline's points, in the same order
     QStringList texts;
 };
 
@@ -518,6 +519,10 @@ SvgContents readSvg(const QByteArray &svg)
                                                .toString()
                                                .split(QLatin1Char(' '), Qt::SkipEmptyParts);
                 found.polylines << std::pair{strokes.last(), int(points.size())};
+                QList<QPointF> &xy = found.points.emplace_back();
+                for (const QString &point : points)
+                    xy << QPointF(point.section(QLatin1Char(','), 0, 0).toDouble(),
+                                  point.section(QLatin1Char(','), 1, 1).toDouble());
             } else if (xml.name() == QLatin1String("text")) {
                 found.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
                 strokes.removeLast();
@@ -539,6 +544,31 @@ QList<std::pair<QString, int>> curvesOf(const SvgContents &svg)
     return curves;
 }
 
+// Every point a drawn curve's lines start from lies at the centre of a surface pixel the press
+// painted in that curve's colour, or in the colour of a curve or an axis drawn over it later:
+// the drawing goes through the samples the screen shows.
+void expectCurvesOnSurface(const SvgContents &svg, const Surface &surface)
+{
+    QList<QColor> colours;  // in the order drawn, the axes over them last
+    QList<QList<QPointF>> curves;
+    for (qsizetype i = 0; i < svg.polylines.size(); ++i)
+        if (svg.polylines[i].second > 2) {
+            colours << QColor(svg.polylines[i].first);
+            curves << svg.points[i];
+        }
+    colours << Qt::black;
+    for (qsizetype c = 0; c < curves.size(); ++c) {
+        int stray = 0;
+        for (qsizetype i = 0; i + 1 < curves[c].size(); ++i) {
+            const QPointF p = curves[c][i] - QPointF(0.5, 0.5);
+            const QColor on = QColor(QRgb(surface.pixel(int(std::lround(p.x())), int(std::lround(p.y())))));
+            if (p != QPointF(std::round(p.x()), std::round(p.y())) || !colours.mid(c).contains(on))
+                ++stray;
+        }
+        EXPECT_EQ(stray, 0) << "curve " << c << " in " << colours[c].name().toStdString();
+    }
+}
+
 }  // namespace
 
 TEST_F(Results, SvgDrawsTheCurvesAsVectorsFromTheSamples)
@@ -556,6 +586,7 @@ TEST_F(Results, SvgDrawsTheCurvesAsVectorsFromTheSamples)
     // Each curve through its start and its 421 samples, in its colour.
     EXPECT_EQ(curvesOf(capacitorSvg),
               (QList<std::pair<QString, int>>{{"#0000ff", 422}, {"#ff0000", 422}, {"#008000", 422}}));
+    expectCurvesOnSurface(capacitorSvg, *capacitor.surface());
     for (const char *label : {"U [V]", "I [A]", "Q [C]", "t [s]", "0", "10", "6,667", "0,0005"})
         EXPECT_TRUE(capacitorSvg.texts.contains(sep(label))) << label;
 
@@ -578,6 +609,7 @@ TEST_F(Results, SvgDrawsTheCurvesAsVectorsFromTheSamples)
     pressRc();
     const SvgContents rcSvg = readSvg(PictureExporter::svgBytes(pictureOf(rc)));
     EXPECT_EQ(curvesOf(rcSvg), (QList<std::pair<QString, int>>{{"#0000ff", 420}, {"#ff0000", 420}, {"#008000", 420}}));
+    expectCurvesOnSurface(rcSvg, *rc.surface());
     for (const char *label : {"--- Uz", "--- Uc", "--- Ur", "U [V]"})
         EXPECT_TRUE(rcSvg.texts.contains(label)) << label;
     EXPECT_TRUE(rcSvg.texts.contains(rc.Label122->text()));
@@ -742,6 +774,16 @@ int pdfPages(const QString &path)
     return pages.match(QString::fromUtf8(tool.readAllStandardOutput())).captured(1).toInt();
 }
 
+// How many pictures (bitmaps) the PDF file holds: a plot drawn as vectors adds none.
+int pdfImages(const QString &path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    tool.waitForFinished(30000);
+    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return tool.exitCode() == 0 && lines.size() >= 2 ? int(lines.size()) - 2 : -1;  // after its two heading lines
+}
+
 }  // namespace
 
 TEST_F(Results, PrintoutToPdfShowsTheInputsReadoutsPlotAndRows)
@@ -786,6 +828,7 @@ TEST_F(Results, PrintoutToPdfShowsTheInputsReadoutsPlotAndRows)
     ResultPrinter::render(document, printer);
     EXPECT_EQ(pdfPages(folder.filePath("strona1.pdf")), 1);
     EXPECT_FALSE(pdfText(folder.filePath("strona1.pdf")).contains(cellOf(table, 2, 3)));
+    EXPECT_EQ(pdfImages(folder.filePath("strona1.pdf")), 0);  // the plot as vectors, not as a picture
 
     // The dialog: a cancel prints nothing; a printer that cannot print is a failure.
     ResultPrinter cancelled([](QPrintDialog &dialog) {
