@@ -389,12 +389,22 @@ PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geomet
 
 void setTabChain(std::initializer_list<QWidget *> widgets)
 {
+    // Qt leaves an order alone that already holds when the chain wraps round through the
+    // window, as it does in a tab page not yet placed in the main window: the page, which
+    // takes no focus, would not count. While the page takes focus the chain is laid down as
+    // given, and it stays so wherever the page goes.
+    QWidget *page = widgets.size() ? (*widgets.begin())->parentWidget() : nullptr;
+    const Qt::FocusPolicy policy = page ? page->focusPolicy() : Qt::NoFocus;
+    if (page)
+        page->setFocusPolicy(Qt::StrongFocus);
     QWidget *previous = nullptr;
     for (QWidget *widget : widgets) {
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
+    if (page)
+        page->setFocusPolicy(policy);
 }
 
 }  // namespace vorneta

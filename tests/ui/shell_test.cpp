@@ -2,6 +2,7 @@
 // the menu, help requests and shutdown.
 
 #include "shellsupport.h"
+#include "tests/ui/printers.h"
 
 #include "app/aboutbox.h"
 #include "app/helplayer.h"
@@ -24,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -332,4 +334,37 @@ TEST(HelpLayer, ViewerFailuresStayInTheViewer)
     EXPECT_NO_THROW(layer.showKeyword("1"));
     EXPECT_NO_THROW(layer.showContext(0));
     EXPECT_NO_THROW(layer.quit());
+}
+
+TEST_F(Shell, TabWalksEachPageInItsOrderFromTheTabStrip)
+{
+    const QStringList orders[] = {
+        {"TrackBar1", "TrackBar2"},
+        {"TrackBar3", "TrackBar4", "TrackBar5", "TrackBar6", "TrackBar7"},
+        {"TrackBar10", "TrackBar11", "TrackBar12", "TrackBar13", "TrackBar14"},
+        {"TrackBar8", "TrackBar9", "TrackBar15"},
+        {"Czas", "Napiecie", "Rezystancja", "pojemnosc", "Button1", "Button2", "Image5", "StringGrid1"},
+        {"CzasRC", "RezystancjaRC", "PojemnoscRC", "Nap_PoczRC", "Sklad_StalaRC", "Sklad_ZmiennaRC", "OkresRC",
+         "KatRC", "Button3", "Button4", "Image7", "StringGrid2"},
+    };
+    TForm1 &form1 = program->form1();
+    form1.show();
+    form1.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
+    QTabBar *strip = form1.PageControl1->tabBar();
+    for (int page = 0; page < 6; ++page) {
+        SCOPED_TRACE(page + 1);
+        form1.PageControl1->setCurrentIndex(page);
+        strip->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), strip);
+        // Tab from the strip through the page and back to the strip.
+        QStringList walked;
+        for (int step = 0; step < 20; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == strip)
+                break;
+            walked << QApplication::focusWidget()->objectName();
+        }
+        EXPECT_EQ(walked, orders[page]);
+    }
 }
