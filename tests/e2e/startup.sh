@@ -13,8 +13,8 @@ run_under_xvfb 1024x768x24 "$program"
 
 e2e_begin startup
 
-# The splash screen's timer starts while the program builds its windows, after the exec and
-# before the splash screen shows: the main window comes no sooner than five seconds after the
+# The splash screen's timer starts with the splash screen, after the exec and before it shows
+# (the main window is built while the splash screen is on the screen): the main window comes no sooner than five seconds after the
 # exec, and no later than five seconds and a little after the splash screen appeared. A slow
 # start (a sanitizer build, a busy machine) delays the splash screen by up to a second, which
 # moves neither bound; from the splash screen the main window takes 4.4 to 5.3 s either way.
