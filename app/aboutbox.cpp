@@ -4,12 +4,14 @@
 #include "app/pictures.h"
 #include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
+#include "common/ui/programstyle.h"
 
 #include <QDesktopServices>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -79,12 +81,17 @@ TForm2::TForm2(QWidget *parent)
     Label2->adjustSize();
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->installEventFilter(this);
+    // Reached by Tab after OK too: Enter or the space bar opens the mail then, as a click does.
+    Label2->setFocusPolicy(Qt::TabFocus);
+    Label2->setAccessibleName(QStringLiteral("Adres e-mail ") + contactAddress());
+    Label2->setAccessibleDescription(QStringLiteral("Kliknięcie, Enter albo spacja otwiera nową wiadomość e-mail."));
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(56, 168, 75, 25);
     Button1->setDefault(false);
     connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    setTabOrder(Button1, Label2);
     Button1->setFocus();
 }
 
@@ -135,14 +142,46 @@ void TForm2::keyPressEvent(QKeyEvent *event)
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Label2 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched != Label2)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && Label2->rect().contains(mouse->position().toPoint())) {
             guarded([this] { Label2Click(); }, this);
             return true;
         }
+        break;
+    }
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool opens = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        if (opens && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            guarded([this] { Label2Click(); }, this);
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: update(focusMarkOfLink()); break;
+    default: break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+QRect TForm2::focusMarkOfLink() const
+{
+    return Label2->geometry().adjusted(-4, -3, 4, 3);
+}
+
+void TForm2::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    // The link's focus mark, around its text on the box's face.
+    if (Label2->hasFocus()) {
+        QPainter painter(this);
+        drawFocusMark(&painter, focusMarkOfLink(), this);
+    }
 }
 
 }  // namespace vorneta

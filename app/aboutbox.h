@@ -14,8 +14,9 @@ namespace vorneta {
 class PictureLabel;
 
 // The about box, Form2: the program's title and version, the icon and a contact address that
-// opens a new mail message. Shown modally by "O programie"; closing it only hides it, and it
-// comes back centred on the screen every time.
+// opens a new mail message, by a click or, reached by Tab, by Enter or the space bar. Shown
+// modally by "O programie"; closing it only hides it, and it comes back centred on the screen
+// every time.
 class TForm2 : public QDialog
 {
     Q_OBJECT
@@ -48,8 +49,11 @@ public slots:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    QRect focusMarkOfLink() const;
+
     UrlOpener opener_;
 };
 

@@ -93,6 +93,42 @@ TEST_F(AboutBox, EscapeKeepsItOpenTheAddressOpensMailAndEnterCloses)
     EXPECT_FALSE(box.isVisible());
 }
 
+TEST_F(AboutBox, TheAddressOpensFromTheKeyboardTooAndShowsTheFocus)
+{
+    bool checked = false;
+    whenModal([&](QWidget *) {
+        const QImage plain = box.grab().toImage();
+        QTest::keyClick(box.Button1, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), box.Label2);
+        // A dark frame about the address, on the box's face; nothing else changed but OK's own mark.
+        const QImage marked = box.grab().toImage();
+        const QRect around = box.Label2->geometry().adjusted(-4, -3, 4, 3);
+        int changed = 0, outside = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (plain.pixel(x, y) != marked.pixel(x, y) && !box.Button1->geometry().contains(x, y))
+                    ++(around.contains(x, y) && !around.adjusted(2, 2, -2, -2).contains(x, y) ? changed : outside);
+        EXPECT_EQ(outside, 0);
+        EXPECT_EQ(changed, 2 * around.width() * 2 + 2 * (around.height() - 4) * 2);
+        EXPECT_EQ(marked.pixelColor(around.topLeft()), QColor(Qt::black));
+
+        QTest::keyClick(box.Label2, Qt::Key_Return);
+        QTest::keyClick(box.Label2, Qt::Key_Space);
+        EXPECT_EQ(opened, (QStringList{"mailto:kontakt@vorneta.example", "mailto:kontakt@vorneta.example"}));
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_FALSE(box.Label2->accessibleName().isEmpty());
+
+        QTest::keyClick(box.Label2, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), box.Button1);
+        EXPECT_EQ(box.grab().toImage(), plain);
+        QTest::keyClick(box.Button1, Qt::Key_Return);
+        checked = true;
+    });
+    box.exec();
+    EXPECT_TRUE(checked);
+    EXPECT_FALSE(box.isVisible());
+}
+
 TEST_F(AboutBox, OkClosesAndTheBoxComesBackCentredAndUnchanged)
 {
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
