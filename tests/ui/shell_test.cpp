@@ -344,8 +344,8 @@ TEST_F(Shell, TabWalksEachPageInItsOrderFromTheTabStrip)
         {"TrackBar10", "TrackBar11", "TrackBar12", "TrackBar13", "TrackBar14"},
         {"TrackBar8", "TrackBar9", "TrackBar15"},
         {"Czas", "Napiecie", "Rezystancja", "pojemnosc", "Button1", "Button2", "Image5", "StringGrid1"},
-        {"CzasRC", "RezystancjaRC", "PojemnoscRC", "Nap_PoczRC", "Sklad_StalaRC", "Sklad_ZmiennaRC", "OkresRC",
-         "KatRC", "Button3", "Button4", "Image7", "StringGrid2"},
+        {"CzasRC", "RezystancjaRC", "PojemnoscRC", "Nap_PoczRC", "Sklad_StalaRC", "Sklad_ZmiennaRC", "OkresRC", "KatRC",
+         "Button3", "Button4", "Image7", "StringGrid2"},
     };
     TForm1 &form1 = program->form1();
     form1.show();
