@@ -15,6 +15,7 @@ namespace vorneta {
 namespace {
 
 constexpr char kPositionsPerUnitProperty[] = "vornetaPositionsPerUnit";
+constexpr char kChartProperty[] = "vornetaChart";
 
 // A quantity slider as assistive technology sees it: Qt's own slider interface gives the raw
 // positions (-50 to 50 for -5 to 5 A); this one gives the quantity, and its value text is the
@@ -67,7 +68,21 @@ QAccessibleInterface *quantitySliderFactory(const QString &className, QObject *o
     return new QuantitySliderAccessible(static_cast<QSlider *>(object));
 }
 
+QAccessibleInterface *chartFactory(const QString &, QObject *object)
+{
+    if (!object->isWidgetType() || !object->property(kChartProperty).toBool())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
+}
+
 }  // namespace
+
+void markAsChart(QWidget *plot)
+{
+    // As with the sliders' factory: installed with every chart, kept once.
+    QAccessible::installFactory(chartFactory);
+    plot->setProperty(kChartProperty, true);
+}
 
 void labelWith(QWidget *control, QLabel *caption, const QString &name)
 {

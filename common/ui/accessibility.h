@@ -22,6 +22,10 @@ void labelWith(QWidget *control, QLabel *caption, const QString &name = QString(
 // A control's accessible name and description at once.
 void describe(QWidget *widget, const QString &name, const QString &description);
 
+// A plot as a screen reader names it: a chart, not a bare area of the window. To be called when
+// the plot is made, before its interface is first asked for.
+void markAsChart(QWidget *plot);
+
 // A reading as a screen reader says it: the reading with its unit ("0,42 A", "45°"); a unit the
 // reading carries in brackets (" 0,1 [s]") is said without them ("0,1 s"); no reading, nothing.
 QString spokenReading(const QString &reading, const QString &unit);

@@ -221,7 +221,7 @@ capacitor = pages["Ładowanie kondensatora"]
 choose_tab(3, "Ładowanie kondensatora")
 fill(capacitor, "Czas ładowania [s]", ["1", "10", "1000", "0,0001"])
 wait_for("the time constant read", lambda: find(capacitor, pyatspi.ROLE_LABEL, "Stała czasowa: 0,1 s"))
-plot = find(capacitor, pyatspi.ROLE_FILLER, "Wykres ładowania kondensatora")
+plot = find(capacitor, pyatspi.ROLE_CHART, "Wykres ładowania kondensatora")
 wait_for("the capacitor plot described",
          lambda: re.fullmatch(r"Ładowanie kondensatora w ciągu 1 s: napięcie na kondensatorze \(krzywa niebieska\) "
                               r"od 0 do 10,000 V, prąd \(krzywa czerwona\) od 0,01 do 0,000000 A, .* dążąc do "
@@ -255,7 +255,7 @@ number = lambda text: float(text.replace(",", "."))
 if (headers != ["t [s]", "Uz [V]", "Uc [V]", "Ur [V]"] or cells[:2] != ["0,002380", "10,000000"]
         or abs(number(cells[2]) + number(cells[3]) - 10) > 0.01):
     fail(f"the RC table's first row reads {dict(zip(headers, cells))}")
-rc_plot = find(rc, pyatspi.ROLE_FILLER, "Wykres napięć w obwodzie RC")
+rc_plot = find(rc, pyatspi.ROLE_CHART, "Wykres napięć w obwodzie RC")
 wait_for("the RC plot described",
          lambda: "napięcie źródła Uz (krzywa niebieska) w zakresie od 10,000000 do 10,000000 V" in rc_plot.description
          and rc_plot.description.endswith("Skala od -10 do 10 V."))

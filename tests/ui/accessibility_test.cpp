@@ -171,6 +171,8 @@ TEST_F(Accessibility, EveryControlHasItsNameAndDescription)
         if (iface->role() == QAccessible::Slider) {
             EXPECT_EQ(iface->text(QAccessible::Value), description);  // the value text
         }
+        if (QByteArray(c.name).startsWith("Wykres "))
+            EXPECT_EQ(iface->role(), QAccessible::Chart);  // the plots
         if (c.caption) {
             const auto labels = iface->relations(QAccessible::Label);
             ASSERT_EQ(labels.size(), 1);

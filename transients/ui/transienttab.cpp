@@ -70,6 +70,7 @@ SurfaceView *TransientTab::makePlot(const char *name, const QRect &geometry)
     // After the buttons in the tab order (each tab sets it), for the cursor keys and the menu.
     plot_->setFocusPolicy(Qt::StrongFocus);
     plot_->installEventFilter(this);
+    markAsChart(plot_);
     cursor_ = new PlotCursor(plot_);
     return plot_;
 }
