@@ -4,6 +4,7 @@
 #include "common/ui/fonts.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QWidget>
@@ -103,13 +104,38 @@ qreal styleZoomOf(const QWidget *widget)
     return 1.0;
 }
 
+namespace {
+
+// Makes the windows a following window opens (the file dialog's question before it replaces a
+// file) follow the zoom too, as they are made ready to be shown.
+class ChildWindowFollower : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildPolished) {
+            QObject *child = static_cast<QChildEvent *>(event)->child();
+            if (child->isWidgetType() && static_cast<QWidget *>(child)->isWindow())
+                followProgramZoom(static_cast<QWidget *>(child));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void followProgramZoom(QWidget *window)
 {
     const qreal zoom = programZoom();
-    if (zoom == 1.0)
+    if (zoom == 1.0 || styleZoomOf(window) == zoom)
         return;
     setStyleZoom(window, zoom);
     window->setFont(zoomedFont(window->font(), zoom));
+    static QPointer<ChildWindowFollower> follower;
+    if (!follower)
+        follower = new ChildWindowFollower(qApp);
+    window->installEventFilter(follower);
 }
 
 ContentZoom::ContentZoom(QWidget *root, const std::vector<QWidget *> &containers) : root_(root), rootSize_(root->size())

@@ -48,7 +48,8 @@ void setStyleZoom(QWidget *widget, qreal zoom);
 qreal styleZoomOf(const QWidget *widget);
 
 // Fonts and marks of a window that follows the program's zoom (the error box, the save
-// dialog): its font and its style scale.
+// dialog): its font and its style scale, and those of the windows it opens in turn. Once for a
+// window.
 void followProgramZoom(QWidget *window);
 
 // A control that does more than move, resize and change its font at a zoom: a picture drawn

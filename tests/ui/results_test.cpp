@@ -6,6 +6,7 @@
 #include "common/numbertext.h"
 #include "common/ui/controls.h"
 #include "common/ui/decimalseparator.h"
+#include "common/ui/fonts.h"
 #include "common/ui/zoom.h"
 #include "export/ui/pictureexporter.h"
 #include "export/ui/resultprinter.h"
@@ -674,6 +675,37 @@ TEST_F(Results, PictureDialogAndTheFormatsItWrites)
     next = [](QFileDialog &) { return false; };
     exporter.save(pictureOf(rc), &rc);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"rysunek.svg", "wykres.png"}));
+}
+
+TEST_F(Results, TheQuestionBeforeReplacingFollowsTheZoomAsItsDialogDoes)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile earlier(folder.filePath("wykres.png"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    earlier.close();
+    pressCapacitor();
+    setProgramZoom(2.0);
+    QFont seen;
+    qreal marks = 0;
+    PictureExporter exporter([&](QFileDialog &dialog) {
+        if (!test::typeName(dialog, folder.path(), "wykres"))
+            return false;
+        test::whenModal([&](QWidget *box) {
+            seen = box->font();
+            marks = styleZoomOf(box);
+            auto *question = qobject_cast<QMessageBox *>(box);
+            ASSERT_NE(question, nullptr);
+            question->button(QMessageBox::No)->click();
+        });
+        static_cast<QDialog &>(dialog).accept();
+        return dialog.result() == QDialog::Accepted;
+    });
+    exporter.save(pictureOf(capacitor), &capacitor);
+    setProgramZoom(1.0);
+    EXPECT_EQ(seen.pixelSize(), zoomedFont(QApplication::font(), 2.0).pixelSize());
+    EXPECT_EQ(marks, 2.0);
+    EXPECT_EQ(contents(folder.filePath("wykres.png")), "earlier");
 }
 
 TEST_F(Results, PictureIsMadeAfterTheDialogAndOnlyForAPng)
