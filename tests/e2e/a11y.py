@@ -131,6 +131,8 @@ pyatspi.Registry.registerEventListener(events.append, "object:property-change:ac
                                        "object:property-change:accessible-name")
 pyatspi.Registry.registerEventListener(lambda e: e.detail1 and focus_moves.append(e.source),
                                        "object:state-changed:focused")
+windows_activated = []
+pyatspi.Registry.registerEventListener(lambda e: windows_activated.append(e.source), "window:activate")
 
 open(ready, "w").close()
 
@@ -269,6 +271,19 @@ alert = wait_for("the error box", lambda: next((w for w in children(application(
                                                 and state(w, pyatspi.STATE_SHOWING)), None))
 if alert.description != "'x' is not a valid floating point value.":
     fail(f"the error box says {alert.description!r}")
+# Announced as it opens: the box is the window made active, and the focus moves into it, as a
+# screen reader reads an alert.
+def inside_alert(obj):
+    try:
+        while obj is not None:
+            if obj == alert:
+                return True
+            obj = obj.parent
+    except (GLib.Error, RuntimeError, LookupError):  # a control gone since it had the focus
+        pass
+    return False
+wait_for("the error box announced as the active window", lambda: alert in windows_activated)
+wait_for("the focus in the error box", lambda: any(inside_alert(o) for o in focus_moves))
 other_window()
 keys("Return")
 wait_for("the error box closed", lambda: alert not in children(application()) or not state(alert, pyatspi.STATE_SHOWING))
