@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace vorneta {
 
@@ -148,6 +149,16 @@ constexpr int kMaxPage = 9999;
     throw Failure("Drukowanie nie powiodło się");
 }
 
+// A page range the printout does not reach: how many pages it has, in words.
+std::string rangePastTheEnd(int pages)
+{
+    const int tens = pages % 100, units = pages % 10;
+    const char *noun = pages == 1                                ? "stronę"
+        : (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) ? "strony"
+                                                                 : "stron";
+    return "Wydruk ma tylko " + std::to_string(pages) + " " + noun + "; wybrany zakres stron jest poza nim.";
+}
+
 }  // namespace
 
 ResultPrinter::ResultPrinter() : ResultPrinter([](QPrintDialog &dialog) { return dialog.exec() == QDialog::Accepted; })
@@ -170,19 +181,27 @@ void ResultPrinter::render(const PrintDocument &document, QPrinter &printer)
     const int first = range ? std::max(printer.fromPage(), 1) : 1;
     const int last = range && printer.toPage() > 0 ? std::min(printer.toPage(), pages) : pages;
     if (first > last)
-        return;  // a range wholly past the printout's end
+        throw Failure(rangePastTheEnd(pages));
 
+    // Where the printer makes no copies itself (a PDF file), the printout holds them: the whole
+    // range once per copy when collated, else each page as many times in a row.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(printer.copyCount(), 1);
+    const bool collated = printer.collateCopies();
     QPainter painter;
     if (!painter.begin(&printer))
         printingFailed();
-    for (int page = first; page <= last; ++page) {
-        if (page > first && !printer.newPage())
-            printingFailed();
-        if (page == 1)
-            printFirstPage(painter, document, layout);
-        else
-            printTablePage(painter, document, layout, page - 2);
-    }
+    bool firstSheet = true;
+    for (int round = 0; round < (collated ? copies : 1); ++round)
+        for (int page = first; page <= last; ++page)
+            for (int copy = 0; copy < (collated ? 1 : copies); ++copy) {
+                if (!firstSheet && !printer.newPage())
+                    printingFailed();
+                firstSheet = false;
+                if (page == 1)
+                    printFirstPage(painter, document, layout);
+                else
+                    printTablePage(painter, document, layout, page - 2);
+            }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         printingFailed();
 }

@@ -50,8 +50,9 @@ public:
 
     void print(const PrintDocument &document, QWidget *parent);
 
-    // The printout on printer as it is set up, within its page range when it has one; nothing
-    // for a range wholly past its end.
+    // The printout on printer as it is set up, within its page range when it has one, with its
+    // copies where the printer does not make them; a range wholly past its end is a Failure
+    // that says how many pages there are.
     static void render(const PrintDocument &document, QPrinter &printer);
     // How many pages the printout takes on printer.
     static int pageCount(const PrintDocument &document, QPrinter &printer);

@@ -898,13 +898,42 @@ TEST_F(Results, PrintoutToPdfShowsTheInputsReadoutsPlotAndRows)
     EXPECT_EQ(pdfPages(folder.filePath("ostatnia.pdf")), 1);
     EXPECT_TRUE(pdfText(folder.filePath("ostatnia.pdf")).contains(cellOf(table, 0, 419)));
 
-    // A range wholly past the printout's end prints nothing.
+    // A range wholly past the printout's end prints nothing and says why.
     QPrinter beyond(QPrinter::HighResolution);
     beyond.setOutputFormat(QPrinter::PdfFormat);
     beyond.setPageSize(QPageSize(QPageSize::A6));
     beyond.setOutputFileName(folder.filePath("dalej.pdf"));
     beyond.setPrintRange(QPrinter::PageRange);
     beyond.setFromTo(last + 1, last + 2);
-    ResultPrinter::render(document, beyond);
+    try {
+        ResultPrinter::render(document, beyond);
+        ADD_FAILURE() << "a range past the end printed";
+    } catch (const Failure &failure) {
+        EXPECT_EQ(failure.message(),
+                  "Wydruk ma tylko " + std::to_string(last) + " stron"
+                      + (last % 10 >= 2 && last % 10 <= 4 && (last % 100 < 12 || last % 100 > 14) ? "y" : "")
+                      + "; wybrany zakres stron jest poza nim.");
+    }
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("dalej.pdf")));
+
+    // Copies of pages 1 and 2 into a PDF file, which makes none itself: collated, 1 2 1 2;
+    // not collated, 1 1 2 2.
+    for (const bool collated : {true, false}) {
+        QPrinter copies(QPrinter::HighResolution);
+        copies.setOutputFormat(QPrinter::PdfFormat);
+        copies.setPageSize(QPageSize(QPageSize::A4));
+        copies.setOutputFileName(folder.filePath("kopie.pdf"));
+        copies.setPrintRange(QPrinter::PageRange);
+        copies.setFromTo(1, 2);
+        copies.setCopyCount(2);
+        copies.setCollateCopies(collated);
+        ResultPrinter::render(document, copies);
+        ASSERT_EQ(pdfPages(folder.filePath("kopie.pdf")), 4);
+        const QStringList sheets = pdfText(folder.filePath("kopie.pdf")).split(u'\f');
+        ASSERT_GE(sheets.size(), 4);
+        const auto isFirstPage = [&](int sheet) { return sheets[sheet].contains("Czas ładowania [s]"); };
+        EXPECT_EQ((QList<bool>{isFirstPage(0), isFirstPage(1), isFirstPage(2), isFirstPage(3)}),
+                  (collated ? QList<bool>{true, false, true, false} : QList<bool>{true, true, false, false}))
+            << collated;
+    }
 }
