@@ -2,7 +2,7 @@
 # The main window's zoom driven by its keys, under a window manager (a window goes full screen
 # only with one): Ctrl+plus grows the window and its content by a step, Ctrl+0 brings them back,
 # F11 shows the content full screen at the largest step that fits, centred, and F11 again
-# restores the window; the zoom chosen last is there again at the next start.
+# restores the window at the zoom it had; the zoom chosen last is there again at the next start.
 # Usage: bash zoom.sh <path-to-vorneta>. Screenshots stay in $VORNETA_E2E_SHOTS (or a temporary
 # folder, named on failure).
 set -euo pipefail
@@ -67,6 +67,10 @@ run=$(white_run zoomed $((y1 + menu + 80)))
 xdotool key --window "$main" ctrl+0
 wait_size "800x$h0" || fail "after Ctrl+0 the window is $(size), not 800x$h0"
 
+# Ctrl+plus again, so that leaving full screen has a zoom other than 100 % to give back.
+xdotool key --window "$main" ctrl+plus
+wait_size "1000x$((704 + menu))" || fail "after Ctrl+plus the window is $(size), not 1000x$((704 + menu))"
+
 # F11: full screen; 793 x 561 at 200 % is 1586 x 1122, which fits 1600 x 1200 without the menu bar.
 xdotool key --window "$main" F11
 wait_size "1600x1200" || fail "after F11 the window is $(size), not the whole screen"
@@ -82,13 +86,11 @@ left=
 wait_until full_and_centred 10 ||
   fail "full screen shows the diagram $(white_run full 150) pixels wide from x ${left}, not 1186 from about 43 (200 %, centred)"
 
-# F11 again: the window and the zoom from before.
+# F11 again: the window and the zoom from before, 125 %.
 xdotool key --window "$main" F11
-wait_size "800x$h0" || fail "after leaving full screen the window is $(size), not 800x$h0"
+wait_size "1000x$((704 + menu))" || fail "after leaving full screen the window is $(size), not 1000x$((704 + menu))"
 
-# The zoom chosen last comes back at the next start.
-xdotool key --window "$main" ctrl+plus
-wait_size "1000x$((704 + menu))" || fail "after Ctrl+plus the window is $(size)"
+# The zoom chosen last (not full screen's) comes back at the next start.
 close_request "$main"
 wait_ended "$pid" 10 || fail "program still running after its window was closed"
 pid=

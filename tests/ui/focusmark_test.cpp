@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -150,13 +151,20 @@ TEST(FocusMark, SolidFrameScaledWithTheZoomAndContrasting)
             const QImage after = scene.picture(true);
             ASSERT_TRUE(scene.control->hasFocus());
 
+            // The pictures are in device pixels: on a screen with a scale factor (ctest runs
+            // these at 1.5 and 2 too) a pixel is `ratio` of them each way.
+            const qreal ratio = after.devicePixelRatio();
+            const QRect control = scene.control->geometry();
+            const QRect onScreen =
+                QRectF(QPointF(control.topLeft()) * ratio, QSizeF(control.size()) * ratio).toAlignedRect();
+
             // Only the focused control changes; the mark is what turned to the mark's colour.
             QRect ring;
             for (int y = 0; y < after.height(); ++y)
                 for (int x = 0; x < after.width(); ++x) {
                     if (before.pixel(x, y) == after.pixel(x, y))
                         continue;
-                    ASSERT_TRUE(scene.control->geometry().contains(x, y)) << "changed at " << x << "," << y;
+                    ASSERT_TRUE(onScreen.contains(x, y)) << "changed at " << x << "," << y;
                     if (after.pixelColor(x, y) == mark)
                         ring |= QRect(x, y, 1, 1);
                 }
@@ -165,8 +173,10 @@ TEST(FocusMark, SolidFrameScaledWithTheZoomAndContrasting)
                 return before.pixel(x, y) != after.pixel(x, y) && after.pixelColor(x, y) == mark;
             };
 
-            // Across the middle of each side: exactly the width, then what lies either side of it.
+            // Across the middle of each side: exactly the width (in device pixels, the width
+            // times the ratio, rounded either way), then what lies either side of it.
             const int width = std::max(2, qRound(2 * zoom));
+            const int thinnest = qFloor(width * ratio), widest = qCeil(width * ratio);
             const QPoint middle = ring.center();
             struct Side
             {
@@ -178,13 +188,13 @@ TEST(FocusMark, SolidFrameScaledWithTheZoomAndContrasting)
                                   {{middle.x(), ring.bottom()}, {0, -1}}};
             for (const Side &side : sides) {
                 SCOPED_TRACE(testing::Message() << "side at " << side.edge.x() << "," << side.edge.y());
-                for (int i = 0; i < width; ++i) {
-                    const QPoint p = side.edge + side.inward * i;
-                    EXPECT_TRUE(marked(p.x(), p.y())) << "gap at " << p.x() << "," << p.y();
-                }
-                const QPoint inside = side.edge + side.inward * width;
+                int run = 0;
+                for (QPoint p = side.edge; run <= widest && marked(p.x(), p.y()); p += side.inward)
+                    ++run;
+                const QPoint inside = side.edge + side.inward * run;
+                EXPECT_GE(run, thinnest) << "gap at " << inside.x() << "," << inside.y();
+                EXPECT_LE(run, widest) << "wider than " << widest;
                 const QPoint outside = side.edge - side.inward;
-                EXPECT_FALSE(marked(inside.x(), inside.y())) << "wider than " << width;
                 EXPECT_GE(contrast(mark, after.pixelColor(inside)), 3.0);
                 EXPECT_GE(contrast(mark, after.pixelColor(outside)), 3.0);
             }

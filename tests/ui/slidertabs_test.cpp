@@ -1,6 +1,7 @@
 // The four slider tabs as the user meets them: sliders moved, readouts read back, each
-// handler writing only its own labels, the shared look, and every readout staying inside
-// its meter box or gap at the widest text its sliders can produce.
+// handler writing only its own labels, the shared look, every readout staying inside its
+// meter box or gap at the widest text its sliders can produce, and the diagrams' own texts
+// drawn plainly and clear of the symbols beside them.
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/zoom.h"
@@ -8,6 +9,7 @@
 #include "circuits/ohm.h"
 #include "circuits/power.h"
 #include "circuits/quantities.h"
+#include "circuits/ui/diagram.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"
@@ -20,12 +22,14 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -618,6 +622,99 @@ TEST_P(ReadoutGeometryTest, WidestReadingsStayInsideTheirBoxes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, ReadoutGeometryTest, testing::Values(true, false), [](const auto &info) {
+    return info.param ? std::string("BitmapSansSerif") : std::string("LiberationSans");
+});
+
+// ---------------------------------------------------------------------------------------
+// The diagrams' own texts, in either font the program may draw them with.
+
+namespace {
+
+using DiagramTextTest = ReadoutGeometryTest;
+
+// The bounds of the pixels in `area` that `ink` takes for ink; empty when there are none.
+QRect inkBounds(const QImage &image, const QRect &area, const std::function<bool(QColor)> &ink)
+{
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (ink(image.pixelColor(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+bool dark(QColor c)
+{
+    return c.red() < 128 && c.green() < 128 && c.blue() < 128;
+}
+
+// Blue letters, antialiased ones included, and blue letters drawn over a black line.
+bool bluish(QColor c)
+{
+    return c.blue() > c.red() + 40 && c.red() == c.green();
+}
+
+}  // namespace
+
+TEST_P(DiagramTextTest, ThePhaseMetersAlphaIsPlain)
+{
+    // "α =" inside the phase meter's inner frame, (84, 123)-(142, 140) of "Pomiar mocy".
+    const QImage diagram = powerDiagram(1);
+    const QRect field(QPoint(85, 124), QPoint(141, 139));
+    int left = field.left();
+    while (left <= field.right() && inkBounds(diagram, QRect(left, field.top(), 1, field.height()), dark).isEmpty())
+        ++left;
+    int right = left;
+    while (right < field.right()
+           && !inkBounds(diagram, QRect(right + 1, field.top(), 1, field.height()), dark).isEmpty())
+        ++right;
+    const QRect alpha = inkBounds(diagram, QRect(QPoint(left, field.top()), QPoint(right, field.bottom())), dark);
+    ASSERT_GE(alpha.width(), 4) << "no alpha";
+
+    // The same glyph drawn plainly, at the same height and as sharply: ink from its baseline
+    // to its x-height.
+    QImage plain(40, 40, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    QPainter painter(&plain);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    QFont font(scalableFontFamily());
+    font.setPixelSize(kSmallFont);
+    painter.setFont(font);
+    painter.drawText(QPoint(10, 30), QStringLiteral("α"));
+    painter.end();
+    const QRect plainAlpha = inkBounds(plain, plain.rect(), dark);
+    ASSERT_GE(plainAlpha.height(), 4);
+
+    // Nothing above the alpha's x-height, where the accent of "ά" stands.
+    EXPECT_GE(alpha.top(), alpha.bottom() - plainAlpha.height() + 1)
+        << "ink " << alpha.height() << " rows high, a plain alpha " << plainAlpha.height();
+}
+
+TEST_P(DiagramTextTest, SourceCaptionsEndClearOfTheirCircles)
+{
+    // "źródło / napięcia U1" and "źródło / napięcia U2" of "II prawo Kirchhoffa", left of the
+    // circles of radius 10 around the sources' centres.
+    const QPoint sources[] = {{102, 185}, {390, 151}};
+    for (int step : kZoomSteps) {
+        const qreal zoom = step / 100.0;
+        const QImage diagram = kirchhoffVoltageDiagram(zoom);
+        for (const QPoint &centre : sources) {
+            SCOPED_TRACE(testing::Message() << step << " % source at " << centre.x() << "," << centre.y());
+            const auto scaled = [zoom](int x, int y) { return QPoint(qRound(x * zoom), qRound(y * zoom)); };
+            const QRect caption = inkBounds(
+                diagram, QRect(scaled(centre.x() - 100, centre.y() - 25), scaled(centre.x() - 1, centre.y() + 25)),
+                bluish);
+            const QRect circle = inkBounds(
+                diagram, QRect(scaled(centre.x() - 15, centre.y() - 10), scaled(centre.x() - 1, centre.y() + 10)),
+                dark);
+            ASSERT_FALSE(caption.isEmpty());
+            ASSERT_FALSE(circle.isEmpty());
+            EXPECT_LT(caption.right(), circle.left());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, DiagramTextTest, testing::Values(true, false), [](const auto &info) {
     return info.param ? std::string("BitmapSansSerif") : std::string("LiberationSans");
 });
 

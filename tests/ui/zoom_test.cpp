@@ -5,7 +5,10 @@
 
 #include "app/helplayer.h"
 #include "app/mainwindow.h"
+#include "app/pictures.h"
+#include "app/splashscreen.h"
 #include "app/windowzoom.h"
+#include "circuits/ui/diagram.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"
@@ -16,6 +19,7 @@
 #include "common/ui/errorbox.h"
 #include "common/ui/zoom.h"
 #include "transients/ui/capacitortab.h"
+#include "transients/ui/circuitpictures.h"
 #include "transients/ui/rctab.h"
 #include "transients/ui/surfaceview.h"
 
@@ -23,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -115,6 +120,23 @@ int inkHeight(const QImage &image, QColor colour)
                 bottom = y;
                 break;
             }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// The height of the rows holding strongly blue pixels: antialiased blue letters have few
+// pixels of the exact blue.
+int strongInkHeight(const QImage &image)
+{
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() > 200 && c.red() < 120 && c.green() < 120) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
     return top < 0 ? 0 : bottom - top + 1;
 }
 
@@ -335,38 +357,71 @@ protected:
 TEST_F(DeviceScale, TextIsDrawnAtTheDevicePixelSize)
 {
     EXPECT_EQ(programFontFamily(), scalableFontFamily());
-    auto *caption = form1.TabSheet1->findChild<QLabel *>("Label1");
-    QImage once(caption->size(), QImage::Format_RGB32);  // one device pixel per pixel
-    once.setDevicePixelRatio(1);
-    once.fill(Qt::white);
-    caption->render(&once);
-    const QColor blue(0, 0, 255);
-    const int onePixel = inkHeight(once, blue);
-    ASSERT_GT(onePixel, 5);
-    const QImage shown = caption->grab().toImage();
-    EXPECT_EQ(shown.devicePixelRatio(), ratio);
-    // Antialiased letters have few pixels of the caption's exact blue; count the rows that hold
-    // any strongly blue pixel.
-    int top = -1, bottom = -1;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QColor c = shown.pixelColor(x, y);
-            if (c.blue() > 200 && c.red() < 120 && c.green() < 120) {
-                top = top < 0 ? y : top;
-                bottom = y;
-                break;
-            }
-        }
-    EXPECT_GE(bottom - top + 1, onePixel * ratio * 0.8);
+    // A blue caption of each tab and the character height it is given.
+    struct Caption
+    {
+        QWidget *tab;
+        const char *name;
+        int pixelSize;
+    };
+    const Caption captions[] = {{form1.TabSheet1, "Label1", kLargeFont},  {form1.TabSheet2, "Label15", kSmallFont},
+                                {form1.TabSheet3, "Label52", kSmallFont}, {form1.TabSheet4, "Label40", kLargeFont},
+                                {form1.TabSheet5, "Label90", kLargeFont}, {form1.TabSheet6, "Label112", kLargeFont}};
+    for (const Caption &c : captions) {
+        SCOPED_TRACE(c.name);
+        auto *caption = c.tab->findChild<QLabel *>(QString::fromLatin1(c.name));
+        ASSERT_NE(caption, nullptr);
+        // The caption's text in the program's font at that height, one device pixel per pixel.
+        QFont font(programFontFamily());
+        font.setPixelSize(c.pixelSize);
+        QImage once(QFontMetrics(font).size(0, caption->text()) + QSize(8, 8), QImage::Format_RGB32);
+        once.fill(Qt::white);
+        QPainter painter(&once);
+        painter.setFont(font);
+        painter.setPen(QColor(0, 0, 255));
+        painter.drawText(once.rect(), Qt::AlignCenter, caption->text());
+        painter.end();
+        const int onePixel = strongInkHeight(once);
+        ASSERT_GT(onePixel, 5);
+        const QImage shown = caption->grab().toImage();
+        EXPECT_EQ(shown.devicePixelRatio(), ratio);
+        // As tall as those letters times the ratio: not a 100-% drawing spread out, nor drawn
+        // larger than the device pixels need.
+        const int height = strongInkHeight(shown);
+        EXPECT_GE(height, onePixel * ratio * 0.8);
+        EXPECT_LE(height, onePixel * ratio * 1.2);
+    }
 }
 
 TEST_F(DeviceScale, PicturesAndPlotsAreDrawnForTheDevicePixels)
 {
     pressBoth();
-    auto *diagram = form1.TabSheet1->findChild<PictureLabel *>("Image1");
-    const QPixmap picture = diagram->picture();
-    EXPECT_EQ(picture.devicePixelRatio(), ratio);
-    EXPECT_EQ(picture.size(), QSize(qCeil(593 * ratio), qCeil(393 * ratio)));
+    TForm3 splash;
+    // Each tab's picture and the splash picture, with the drawing each shows and its size.
+    struct Picture
+    {
+        PictureLabel *label;
+        QImage (*drawing)(qreal);
+        QSize size;
+    };
+    const Picture pictures[] = {
+        {form1.TabSheet1->Image1, ohmDiagram, {593, 393}},
+        {form1.TabSheet2->Image2, kirchhoffCurrentDiagram, {593, 393}},
+        {form1.TabSheet3->Image3, kirchhoffVoltageDiagram, {593, 393}},
+        {form1.TabSheet4->Image4, powerDiagram, {593, 393}},
+        {form1.TabSheet5->Image6, capacitorCircuitPicture, {165, 124}},
+        {form1.TabSheet6->Image8, rcCircuitPicture, {209, 124}},
+        {splash.Image1, drawSplashPicture, {400, 400}},
+    };
+    for (const Picture &p : pictures) {
+        SCOPED_TRACE(p.label->window()->objectName().toStdString() + " " + p.label->objectName().toStdString());
+        const QPixmap picture = p.label->picture();
+        EXPECT_EQ(picture.devicePixelRatio(), ratio);
+        EXPECT_EQ(picture.size(), QSize(qCeil(p.size.width() * ratio), qCeil(p.size.height() * ratio)));
+        // Drawn anew at the ratio, not a 100-% picture scaled up.
+        EXPECT_TRUE(picture.toImage().convertToFormat(QImage::Format_RGB32)
+                    == p.drawing(ratio).convertToFormat(QImage::Format_RGB32));
+    }
     for (SurfaceView *view : {form1.TabSheet5->Image5, form1.TabSheet6->Image7}) {
         EXPECT_EQ(view->grab().width(), qRound(view->width() * ratio));
         EXPECT_EQ(foreignPixels(view), 0) << view->objectName().toStdString();
