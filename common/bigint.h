@@ -40,7 +40,6 @@ public:
     int size() const { return size_; }
     std::uint32_t limb(int i) const { return limb_[i]; }
     const std::uint32_t *limbs() const { return limb_; }
-    bool isZero() const { return size_ == 0; }
     int bitLength() const
     {
         if (size_ == 0)

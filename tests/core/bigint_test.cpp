@@ -182,7 +182,7 @@ TEST(BigInteger, ShiftsAndSizes)
     BigUInt zero;
     zero.shiftLeft(100);
     zero.mulPow5(100);
-    EXPECT_TRUE(zero.isZero());
+    EXPECT_EQ(zero.bitLength(), 0);
 }
 
 TEST(BigInteger, DivisionByAPowerOfTwo)
