@@ -5,6 +5,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
 #include "common/ui/programstyle.h"
+#include "common/ui/zoom.h"
 
 #include <QDesktopServices>
 #include <QFrame>
@@ -66,6 +67,7 @@ TForm2::TForm2(QWidget *parent)
     Label4 = makeLabel(this, "Label4", QStringLiteral("Wersja 1.9"), programFont(11));
     Label4->move(64, 88);
     Label4->adjustSize();
+    setFitsText(Label4);
 
     QFont arial(QStringLiteral("Arial"));
     arial.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
@@ -79,6 +81,7 @@ TForm2::TForm2(QWidget *parent)
     Label2 = makeLabel(this, "Label2", contactAddress(), link);
     Label2->move(64, 136);
     Label2->adjustSize();
+    setFitsText(Label2);
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->installEventFilter(this);
     // Reached by Tab after OK too: Enter or the space bar opens the mail then, as a click does.
@@ -95,6 +98,8 @@ TForm2::TForm2(QWidget *parent)
     Button1->setFocus();
 }
 
+TForm2::~TForm2() = default;
+
 QString TForm2::contactAddress()
 {
     return QStringLiteral("kontakt@vorneta.example");
@@ -108,6 +113,11 @@ void TForm2::setUrlOpener(UrlOpener opener)
 void TForm2::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
+        // At the zoom the main window's content is shown at, for a projector as much as the rest;
+        // the places and fonts at 100 % are taken when it first opens, in the program's fonts.
+        if (!zoom_)
+            zoom_ = std::make_unique<ContentZoom>(this, std::vector<QWidget *>{this});
+        zoom_->setZoom(programZoom());
         // Centred every time it opens, wherever the user left it last time.
         if (const QScreen *s = screen()) {
             const QRect frame = frameGeometry();  // the client area alone before the first show
@@ -171,7 +181,9 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
 
 QRect TForm2::focusMarkOfLink() const
 {
-    return Label2->geometry().adjusted(-4, -3, 4, 3);
+    const qreal zoom = zoom_ ? zoom_->zoom() : 1.0;
+    const int across = zoomed(4, zoom), down = zoomed(3, zoom);
+    return Label2->geometry().adjusted(-across, -down, across, down);
 }
 
 void TForm2::paintEvent(QPaintEvent *event)

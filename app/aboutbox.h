@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -11,6 +12,7 @@ class QPushButton;
 
 namespace vorneta {
 
+class ContentZoom;
 class PictureLabel;
 
 // The about box, Form2: the program's title and version, the icon and a contact address that
@@ -26,6 +28,7 @@ public:
     using UrlOpener = std::function<bool(const QUrl &)>;
 
     explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
 
     // Tests put in an opener that records the link instead of starting a mail program.
     void setUrlOpener(UrlOpener opener);
@@ -53,6 +56,8 @@ protected:
 
 private:
     QRect focusMarkOfLink() const;
+
+    std::unique_ptr<ContentZoom> zoom_;
 
     UrlOpener opener_;
 };

@@ -70,6 +70,11 @@ bool fitsText(const QLabel *label)
     return label->property(kFitsTextProperty).toBool();
 }
 
+void setFitsText(QLabel *label)
+{
+    label->setProperty(kFitsTextProperty, true);
+}
+
 void fitToText(QLabel *label)
 {
     label->adjustSize();

@@ -93,6 +93,8 @@ private:
 // label is sized to its text again with fitToText (an empty text takes no width).
 bool fitsText(const QLabel *label);
 void fitToText(QLabel *label);
+// Marks a label made otherwise as sized to its text.
+void setFitsText(QLabel *label);
 
 // Black word-wrapped explanatory text of a fixed size. Runs of four spaces or more stand for
 // line breaks: each starts a new line, so a formula stands on a line of its own; within a line

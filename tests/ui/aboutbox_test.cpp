@@ -6,6 +6,8 @@
 #include "app/mainwindow.h"
 #include "app/pictures.h"
 #include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+#include "common/ui/zoom.h"
 
 #include <QAction>
 #include <QFrame>
@@ -27,13 +29,18 @@ class AboutBox : public ::testing::Test
 protected:
     void SetUp() override
     {
-        test::initialiseOnce();
         box.setUrlOpener([this](const QUrl &url) {
             opened << url.toString();
             return false;  // no mail program: the box must not care
         });
     }
 
+    // The application as the program sets it up (its fonts) before the box is made, as in the
+    // program.
+    struct Initialised
+    {
+        Initialised() { test::initialiseOnce(); }
+    } initialised;
     TForm2 box;
     QStringList opened;
 };
@@ -127,6 +134,35 @@ TEST_F(AboutBox, TheAddressOpensFromTheKeyboardTooAndShowsTheFocus)
     box.exec();
     EXPECT_TRUE(checked);
     EXPECT_FALSE(box.isVisible());
+}
+
+TEST_F(AboutBox, OpensAtTheZoomOfTheMainWindowsContent)
+{
+    const std::vector<std::pair<QWidget *, QRect>> at100 = {
+        {box.Bevel1, box.Bevel1->geometry()}, {box.Image1, box.Image1->geometry()},
+        {box.Label3, box.Label3->geometry()}, {box.Label4, box.Label4->geometry()},
+        {box.Label2, box.Label2->geometry()}, {box.Button1, box.Button1->geometry()}};
+    const QFont linkFont = box.Label2->font();
+    for (const qreal zoom : {2.0, 1.0}) {
+        SCOPED_TRACE(zoom);
+        setProgramZoom(zoom);
+        whenModal([&](QWidget *) {
+            EXPECT_EQ(box.size(), QSize(321, 200) * zoom);
+            for (const auto &[widget, place] : at100) {
+                const QRect now = widget->geometry();
+                EXPECT_LE((now.topLeft() - place.topLeft() * zoom).manhattanLength(), 1)
+                    << widget->objectName().toStdString();
+                if (widget != box.Label4 && widget != box.Label2)  // these take their texts' width
+                    EXPECT_LE(std::abs(now.width() - qRound(place.width() * zoom)), 1)
+                        << widget->objectName().toStdString();
+            }
+            EXPECT_EQ(box.Label2->font().pixelSize(), zoomedFont(linkFont, zoom).pixelSize());
+            EXPECT_GE(box.Label2->width(), QFontMetrics(box.Label2->font()).horizontalAdvance(box.Label2->text()));
+            EXPECT_EQ(box.Button1->font().pixelSize(), zoomedFont(QApplication::font(), zoom).pixelSize());
+            box.Button1->click();
+        });
+        box.exec();
+    }
 }
 
 TEST_F(AboutBox, OkClosesAndTheBoxComesBackCentredAndUnchanged)
