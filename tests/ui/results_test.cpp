@@ -464,6 +464,24 @@ TEST_F(Results, PlotMenuByMouseAndByTheMenuKey)
     const QImage copied = QApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), QSize(600, 400));
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), capacitor.plotImage(1));
+
+    // Both menus follow the program's zoom, as its dialogs do.
+    setProgramZoom(2.0);
+    QList<int> sizes;
+    whenMenu([&](QMenu *menu) {
+        sizes << menu->font().pixelSize();
+        menu->close();
+    });
+    QApplication::sendEvent(view, &click);
+    whenMenu([&](QMenu *menu) {
+        sizes << menu->font().pixelSize();
+        menu->close();
+    });
+    QContextMenuEvent onGrid(QContextMenuEvent::Keyboard, QPoint(0, 0));
+    QApplication::sendEvent(capacitor.StringGrid1, &onGrid);
+    setProgramZoom(1.0);
+    const int zoomed = zoomedFont(QApplication::font(), 2.0).pixelSize();
+    EXPECT_EQ(sizes, (QList<int>{zoomed, zoomed}));
 }
 
 TEST_F(Results, PngIsThePlotsPixelsAtOneOrTwoTimes)

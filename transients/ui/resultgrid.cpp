@@ -2,6 +2,7 @@
 
 #include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
+#include "common/ui/zoom.h"
 #include "transients/texttable.h"
 #include "transients/ui/tableclipboard.h"
 
@@ -230,6 +231,7 @@ void ResultGrid::contextMenuEvent(QContextMenuEvent *event)
         const QPoint corner = viewport()->rect().intersects(current) ? current.bottomLeft() : QPoint();
         place = viewport()->mapToGlobal(corner);
     }
+    followProgramZoom(&menu);
     menu.exec(place);
     event->accept();
 }

@@ -4,6 +4,7 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
+#include "common/ui/zoom.h"
 #include "transients/ui/plotcursor.h"
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
@@ -295,6 +296,7 @@ void TransientTab::showPlotMenu(QPoint globalPos)
     entry("copyPlot", QStringLiteral("Kopiuj wykres"), [this] { copyPlot(); });
     entry("savePlot", QStringLiteral("Zapisz wykres jako…"), [this] { emit plotSaveRequested(); });
     entry("printPlot", QStringLiteral("Drukuj…"), [this] { emit printRequested(); });
+    followProgramZoom(&menu);
     menu.exec(globalPos);
 }
 
