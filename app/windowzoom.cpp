@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace vorneta {
@@ -21,6 +22,22 @@ QSettings settings()
 {
     return QSettings(QStringLiteral("vorneta"), QStringLiteral("vorneta"));
 }
+
+// A zoom chosen but not yet written (0: none). Qt writes a settings file to the disk and waits
+// for it there, which takes from under a millisecond to tens of them on a busy disk: more than
+// a zoom step's frame. So the zoom is written once the steps have come to rest, and at the
+// latest when the window goes.
+int g_unsavedPercent = 0;
+
+void writeUnsavedPercent()
+{
+    if (g_unsavedPercent == 0)
+        return;
+    settings().setValue(QLatin1String(kZoomKey), g_unsavedPercent);
+    g_unsavedPercent = 0;
+}
+
+constexpr int kWriteAfterMs = 1000;
 
 QAction *makeAction(QMainWindow *window, const char *name, const QString &text, const QList<QKeySequence> &keys)
 {
@@ -50,13 +67,21 @@ WindowZoom::WindowZoom(QMainWindow *window, QScrollArea *scroll, const std::vect
     connectGuarded(zoomOut_, &QAction::triggered, window, [this] { zoomOut(); });
     connectGuarded(reset_, &QAction::triggered, window, [this] { resetZoom(); });
     connectGuarded(fullScreenAction_, &QAction::triggered, window, [this] { toggleFullScreen(); });
+    saveTimer_ = new QTimer(this);
+    saveTimer_->setSingleShot(true);
+    saveTimer_->setInterval(kWriteAfterMs);
+    connectGuarded(saveTimer_, &QTimer::timeout, window, [] { writeUnsavedPercent(); });
     qApp->installEventFilter(this);
 }
 
-WindowZoom::~WindowZoom() = default;
+WindowZoom::~WindowZoom()
+{
+    writeUnsavedPercent();
+}
 
 int WindowZoom::rememberedPercent()
 {
+    writeUnsavedPercent();
     bool ok = false;
     const int stored = settings().value(QLatin1String(kZoomKey), 100).toInt(&ok);
     return ok ? nearestZoomStep(stored) : 100;
@@ -79,8 +104,10 @@ void WindowZoom::setPercent(int percent)
     if (fullScreen_)
         return;
     normalPercent_ = percent_;
-    if (percent_ != before)
-        settings().setValue(QLatin1String(kZoomKey), percent_);
+    if (percent_ != before) {
+        g_unsavedPercent = percent_;
+        saveTimer_->start();
+    }
     fitWindow();
 }
 

@@ -11,6 +11,7 @@
 class QAction;
 class QMainWindow;
 class QScrollArea;
+class QTimer;
 
 namespace vorneta {
 
@@ -42,8 +43,9 @@ public:
     void resetZoom() { setPercent(100); }
     void toggleFullScreen();
 
-    // The zoom remembered from the last run (100 when there is none); applied before the
-    // window is first shown.
+    // The zoom remembered from the last run (100 when there is none), or the one chosen since;
+    // applied before the window is first shown. A chosen zoom is written a moment after the
+    // last step, or when the window goes.
     static int rememberedPercent();
     void restoreRemembered();
 
@@ -71,6 +73,7 @@ private:
     QAction *zoomOut_;
     QAction *reset_;
     QAction *fullScreenAction_;
+    QTimer *saveTimer_;
 };
 
 }  // namespace vorneta

@@ -13,6 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string>
+
 using namespace vorneta;
 
 namespace {
@@ -76,15 +79,84 @@ void BM_PowerComputation(benchmark::State &state)
 BENCHMARK(BM_PowerComputation);
 
 // One slider step as the user makes it: the new position, the change notification, the
-// handler through the error guard, and its label texts and sizes. The quantities are those
-// of start-up, then those `setUp` sets.
-template <typename Tab, typename SetUp>
-void sliderSteps(benchmark::State &state, const char *sliderName, SetUp setUp)
+// handler through the error guard, and its label texts and sizes; every slider of the four
+// tabs, each on its tab in the middle of use: the tab's quantities are those of start-up, then
+// each set to an ordinary value of its own, so that every readout the step writes shows a
+// number of several digits. The slider then walks its range in steps of 7 positions.
+
+void ohmInUse()
+{
+    PradOhm = 2.3L;
+    RezystancjaOhm = 4.7L;
+}
+
+void nodeInUse()
+{
+    PradJ1Wezel = 3.7L;
+    PradJ2Wezel = -1.2L;
+    RezystancjaR1Wezel = 2.2L;
+    RezystancjaR2Wezel = 4.7L;
+    RezystancjaR3Wezel = 6.8L;
+}
+
+void loopInUse()
+{
+    NapiecieU1Oczko = 37.1L;
+    NapiecieU2Oczko = -12.5L;
+    RezystancjaR1Oczko = 2.2L;
+    RezystancjaR2Oczko = 4.7L;
+    RezystancjaR3Oczko = 6.8L;
+}
+
+void powerInUse()
+{
+    SemMoc = 7.3L;
+    ImpedancjaMoc = 4.7L;
+    KatMoc = 30.0L;
+}
+
+template <typename Tab>
+std::unique_ptr<QWidget> make()
+{
+    return std::make_unique<Tab>();
+}
+
+struct SliderCase
+{
+    const char *name;  // the benchmark's, after the tab and what the slider sets
+    const char *slider;
+    std::unique_ptr<QWidget> (*makeTab)();
+    void (*inUse)();
+};
+
+const SliderCase kSliders[] = {
+    {"Ohm/I", "TrackBar1", make<OhmTab>, ohmInUse},
+    {"Ohm/R", "TrackBar2", make<OhmTab>, ohmInUse},
+    {"KirchhoffCurrent/J1", "TrackBar3", make<KirchhoffCurrentTab>, nodeInUse},
+    {"KirchhoffCurrent/J2", "TrackBar4", make<KirchhoffCurrentTab>, nodeInUse},
+    {"KirchhoffCurrent/R1", "TrackBar5", make<KirchhoffCurrentTab>, nodeInUse},
+    {"KirchhoffCurrent/R2", "TrackBar6", make<KirchhoffCurrentTab>, nodeInUse},
+    {"KirchhoffCurrent/R3", "TrackBar7", make<KirchhoffCurrentTab>, nodeInUse},
+    {"KirchhoffVoltage/U1", "TrackBar10", make<KirchhoffVoltageTab>, loopInUse},
+    {"KirchhoffVoltage/U2", "TrackBar11", make<KirchhoffVoltageTab>, loopInUse},
+    {"KirchhoffVoltage/R1", "TrackBar12", make<KirchhoffVoltageTab>, loopInUse},
+    {"KirchhoffVoltage/R2", "TrackBar13", make<KirchhoffVoltageTab>, loopInUse},
+    {"KirchhoffVoltage/R3", "TrackBar14", make<KirchhoffVoltageTab>, loopInUse},
+    {"Power/E", "TrackBar8", make<PowerTab>, powerInUse},
+    {"Power/Z", "TrackBar9", make<PowerTab>, powerInUse},
+    {"Power/phase", "TrackBar15", make<PowerTab>, powerInUse},
+};
+
+void sliderSteps(benchmark::State &state, const SliderCase &c)
 {
     startQuantities();
-    setUp();
-    Tab tab;
-    auto *slider = tab.template findChild<QSlider *>(QString::fromLatin1(sliderName));
+    c.inUse();
+    const std::unique_ptr<QWidget> tab = c.makeTab();
+    auto *slider = tab->findChild<QSlider *>(QString::fromLatin1(c.slider));
+    if (!slider) {
+        state.SkipWithError("no such slider on the tab");
+        return;
+    }
     const int span = slider->maximum() - slider->minimum() + 1;
     int step = 0;
     for (auto _ : state) {
@@ -93,30 +165,10 @@ void sliderSteps(benchmark::State &state, const char *sliderName, SetUp setUp)
     }
 }
 
-void BM_OhmSliderStep(benchmark::State &state)
-{
-    sliderSteps<OhmTab>(state, "TrackBar1", [] {});
-}
-BENCHMARK(BM_OhmSliderStep);
-
-// R1 moves under a source current J1 of 3.7 A.
-void BM_KirchhoffCurrentSliderStep(benchmark::State &state)
-{
-    sliderSteps<KirchhoffCurrentTab>(state, "TrackBar5", [] { PradJ1Wezel = 3.7L; });
-}
-BENCHMARK(BM_KirchhoffCurrentSliderStep);
-
-void BM_KirchhoffVoltageSliderStep(benchmark::State &state)
-{
-    sliderSteps<KirchhoffVoltageTab>(state, "TrackBar10", [] {});
-}
-BENCHMARK(BM_KirchhoffVoltageSliderStep);
-
-// The phase moves under an electromotive force of 7.3 V.
-void BM_PowerSliderStep(benchmark::State &state)
-{
-    sliderSteps<PowerTab>(state, "TrackBar15", [] { SemMoc = 7.3L; });
-}
-BENCHMARK(BM_PowerSliderStep);
+const bool kSliderStepsRegistered = [] {
+    for (const SliderCase &c : kSliders)
+        benchmark::RegisterBenchmark((std::string("BM_SliderStep/") + c.name).c_str(), sliderSteps, c);
+    return true;
+}();
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/numbertext.h"
 #include "transients/capacitorpress.h"
 #include "transients/plotframes.h"
+#include "transients/plottrace.h"
 #include "transients/rcpress.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,7 +54,7 @@ BENCHMARK(BM_RcPress)->Unit(benchmark::kMicrosecond);
 // without: the same closed forms in plain long double and the same number texts (the
 // formats and, for RC, the press's reading back of the table). The ratio benchmarks run a
 // press and its floor in turn, so that both meet the same machine; the goal is a press
-// within 1.25 of its floor.
+// within 1.25 of its floor. The presses fill a plot trace, as the tabs' presses always do.
 
 namespace {
 
@@ -168,9 +170,10 @@ static void BM_CapacitorPressOverFloor(benchmark::State &state)
     CapacitorReadouts readouts;
     drawCapacitorFrame(image5);
     writeCapacitorHeadings(grid1);
+    const auto trace = std::make_unique<PlotTrace>();  // as the tab keeps one
     std::vector<std::string> texts(3 * 420);
     pressOverFloor(
-        state, [&] { capacitorPress(kCapacitorInputs, ',', image5, grid1, readouts); },
+        state, [&] { capacitorPress(kCapacitorInputs, ',', image5, grid1, readouts, trace.get()); },
         [&] { return capacitorFloor(kCapacitorInputs, ',', texts); });
 }
 BENCHMARK(BM_CapacitorPressOverFloor)->Unit(benchmark::kMicrosecond);
@@ -190,9 +193,10 @@ static void BM_RcPressOverFloor(benchmark::State &state)
     RcReadouts readouts;
     drawRcFrame(image7);
     writeRcHeadings(grid2);
+    const auto trace = std::make_unique<PlotTrace>();  // as the tab keeps one
     std::vector<std::string> texts(4 * 421);
     pressOverFloor(
-        state, [&] { rcPress(kRcInputs, ',', image7, grid2, readouts); },
+        state, [&] { rcPress(kRcInputs, ',', image7, grid2, readouts, trace.get()); },
         [&] { return rcFloor(kRcInputs, ',', texts); });
 }
 BENCHMARK(BM_RcPressOverFloor)->Unit(benchmark::kMicrosecond);

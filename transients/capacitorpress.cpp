@@ -50,8 +50,7 @@ void drawRows(Surface &s, const Rows &row, int count, PlotTrace *trace)
 {
     s.curveThrough(kOriginX + 1, row.data() + 1, count);
     if (trace)
-        for (int k = 1; k <= count; ++k)
-            trace->addPoint(kOriginX + k, row[k]);
+        trace->addPoints(kOriginX + 1, row.data() + 1, count);
 }
 
 // A sample formed again in checked arithmetic; its fault, if it raises one, once the curve is

@@ -72,6 +72,16 @@ struct PlotTrace
         Curve &c = curves[static_cast<std::size_t>(curveCount - 1)];
         c.points[static_cast<std::size_t>(c.count++)] = {x, y};
     }
+    // The current curve drawn on through `count` points on neighbouring columns, from column
+    // x on: rows[i] on column x + i.
+    void addPoints(Pixel x, const Pixel *rows, int count)
+    {
+        Curve &c = curves[static_cast<std::size_t>(curveCount - 1)];
+        Point *out = c.points.data() + c.count;
+        for (int i = 0; i < count; ++i)
+            out[i] = {x + i, rows[i]};
+        c.count += count;
+    }
 };
 
 }  // namespace vorneta

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -77,8 +78,10 @@ protected:
         QFile collection(collection_);
         ASSERT_TRUE(collection.open(QIODevice::WriteOnly));
         // Like Assistant, the stand-ins read commands until they are ended; "dying" reads one,
-        // and "stubborn" notes each request to end and goes on.
+        // "slow" takes a second to come up before it reads, and "stubborn" notes each request
+        // to end and goes on.
         writeScript(QStringLiteral("viewer"), "echo $$ >> \"$dir/pids\"\nexec cat >> \"$dir/commands\"\n");
+        writeScript(QStringLiteral("slow"), "sleep 1\nexec cat >> \"$dir/commands\"\n");
         writeScript(QStringLiteral("dying"), "head -n 1 >> \"$dir/commands\"\nexit 0\n");
         writeScript(QStringLiteral("stubborn"),
                     "trap 'echo TERM >> \"$dir/signals\"' TERM\n"
@@ -139,6 +142,31 @@ TEST_F(AssistantViewer, StartsOnTheFirstRequestAndPassesEachRequestInOrderOnceIt
     ASSERT_TRUE(waitFor([&] { return commands().size() == 5; }));
     EXPECT_EQ(commands().last(), QStringLiteral("activateKeyword oczko;"));
     EXPECT_EQ(starts().size(), 1);
+}
+
+// Nothing waits for the viewer: requests made while it is starting, and while it runs but has
+// not yet come up, return at once (within about 100 ms), and reach it in order once it reads.
+TEST_F(AssistantViewer, RequestsReturnAtOnceWhileTheViewerComesUpSlowlyAndReachItOnceItReads)
+{
+    AssistantHelpViewer viewer(program(QStringLiteral("slow")), collection_);
+    QElapsedTimer clock;
+    clock.start();
+    viewer.showContents();
+    viewer.showKeyword(QStringLiteral("1"));
+    EXPECT_LT(clock.elapsed(), 100) << "the requests that start the viewer waited for it";
+
+    ASSERT_TRUE(waitFor([&] { return starts().size() == 1; }));  // running, a second from reading
+    clock.restart();
+    viewer.showContext(0);
+    EXPECT_LT(clock.elapsed(), 100) << "a request to the running viewer waited for it";
+    EXPECT_TRUE(commands().isEmpty());
+
+    ASSERT_TRUE(waitFor([&] { return commands().size() == 3; })) << commands().join('|').toStdString();
+    EXPECT_EQ(commands(),
+              (QStringList{QStringLiteral("show contents;expandToc -1;"), QStringLiteral("activateKeyword 1;"),
+                           QStringLiteral("setSource qthelp://vorneta.pomoc/doc/index.html;")}));
+    EXPECT_EQ(starts(), QStringList{started()});
+    EXPECT_TRUE(viewer.isRunning());
 }
 
 TEST_F(AssistantViewer, AKeywordCannotEndItsCommandOrStartAnother)

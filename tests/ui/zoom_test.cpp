@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
@@ -284,6 +285,26 @@ TEST_F(ZoomedWindow, KeysWheelFullScreenAndTheRememberedZoom)
     EXPECT_EQ(zoom.percent(), 200);
     EXPECT_EQ(WindowZoom::rememberedPercent(), 200) << "the full-screen zoom is not remembered";
     form1.hide();
+}
+
+// A step leaves the disk alone (writing the settings waits for it); the zoom chosen is written
+// once the steps have come to rest, and the last one chosen is not lost when the window goes.
+TEST(RememberedZoom, WrittenOnceTheStepsRestAndWhenTheWindowGoes)
+{
+    test::initialiseOnce();
+    const auto written = [] {
+        return QSettings(QStringLiteral("vorneta"), QStringLiteral("vorneta")).value(QStringLiteral("zoom")).toInt();
+    };
+    QStringList log;
+    {
+        HelpLayer help(std::make_unique<test::RecordingViewer>(log));
+        TForm1 form1(help);
+        form1.zoom().setPercent(150);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return written() == 150; }, 5000)) << "written: " << written();
+        form1.zoom().setPercent(200);
+    }
+    EXPECT_EQ(written(), 200);
+    QSettings(QStringLiteral("vorneta"), QStringLiteral("vorneta")).setValue(QStringLiteral("zoom"), 100);
 }
 
 TEST_F(ZoomedWindow, ReadingsWrittenAtAZoomAreSizedToTheirZoomedText)
