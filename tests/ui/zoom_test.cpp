@@ -21,6 +21,7 @@
 #include "transients/ui/capacitortab.h"
 #include "transients/ui/circuitpictures.h"
 #include "transients/ui/rctab.h"
+#include "transients/surface.h"
 #include "transients/ui/surfaceview.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -216,6 +218,37 @@ TEST_F(ZoomedWindow, CaptionsDiagramsAndPlotsAreDrawnAtTheZoomedSize)
             const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(shown.pixel(int((axis.x() + 0.5) * zoom), int((axis.y() + 0.5) * zoom)) & 0xFFFFFFu, 0u);
         }
+    }
+}
+
+// A plot whose zoomed surface ends inside a pixel of its view (233 columns at 150 % are 349.5
+// of the view's 350): that part of a pixel shows what lies beneath the plot, never what the
+// window's buffer happened to hold.
+TEST(ZoomedPlot, APixelPartlyCoveredShowsWhatLiesBeneath)
+{
+    test::initialiseOnce();
+    static const Surface white(233, 150);
+    for (const qreal zoom : {1.25, 1.5, 2.5}) {
+        SCOPED_TRACE(zoom);
+        QWidget window;
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, Qt::magenta);
+        window.setPalette(palette);
+        window.setAutoFillBackground(true);
+        window.resize(620, 400);
+        auto *view = new SurfaceView(&window, "Plot", zoomed(QRect(8, 8, 233, 150), zoom));
+        view->setSurface(&white);
+        view->setZoom(zoom);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = shown.devicePixelRatio();
+        const QRect onScreen = QRectF(QPointF(view->pos()) * ratio, QSizeF(view->size()) * ratio).toAlignedRect();
+        int other = 0;
+        for (int y = onScreen.top(); y <= onScreen.bottom(); ++y)
+            for (int x = onScreen.left(); x <= onScreen.right(); ++x)
+                other += shown.pixel(x, y) != qRgb(255, 255, 255) && shown.pixel(x, y) != qRgb(255, 0, 255);
+        EXPECT_EQ(other, 0);
     }
 }
 

@@ -31,9 +31,11 @@ void SurfaceView::setZoom(qreal zoom)
 
 void SurfaceView::updateOpaque()
 {
+    // Opaque only where the zoomed surface covers the whole view: at a zoom that leaves a part
+    // of a pixel at its edge (351 rows at 150 % are 526.5), what lies beneath shows there, not
+    // whatever the window's buffer held.
     setAttribute(Qt::WA_OpaquePaintEvent,
-                 surface_ != nullptr && zoomed(surface_->width(), zoom_) >= width()
-                     && zoomed(surface_->height(), zoom_) >= height());
+                 surface_ != nullptr && surface_->width() * zoom_ >= width() && surface_->height() * zoom_ >= height());
 }
 
 void SurfaceView::paintEvent(QPaintEvent *event)
