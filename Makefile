@@ -48,7 +48,7 @@ package: build
 
 # The sources as .clang-format lays them out: format rewrites them, format-check only says
 # where they differ (CI runs it).
-SOURCES = $(shell git ls-files '*.cpp' '*.h')
+SOURCES = $(shell git ls-files '*.c' '*.cpp' '*.h')
 format: deps
 	@clang-format -i --style=file $(SOURCES)
 

@@ -2,6 +2,7 @@
 
 #include "common/ui/fonts.h"
 #include "app/pictures.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
 #include "common/ui/programstyle.h"
@@ -86,8 +87,8 @@ TForm2::TForm2(QWidget *parent)
     Label2->installEventFilter(this);
     // Reached by Tab after OK too: Enter or the space bar opens the mail then, as a click does.
     Label2->setFocusPolicy(Qt::TabFocus);
-    Label2->setAccessibleName(QStringLiteral("Adres e-mail ") + contactAddress());
-    Label2->setAccessibleDescription(QStringLiteral("Kliknięcie, Enter albo spacja otwiera nową wiadomość e-mail."));
+    describe(Label2, QStringLiteral("Adres e-mail ") + contactAddress(),
+             QStringLiteral("Kliknięcie, Enter albo spacja otwiera nową wiadomość e-mail."));
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

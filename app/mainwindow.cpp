@@ -82,8 +82,7 @@ TForm1::TForm1(HelpLayer &help, QWidget *parent)
     PageControl1->setCurrentIndex(0);
 
     buildMenu();
-    saveTables();
-    exportPlots();
+    wireTransientTabs();
     resize(kClient.width(), kClient.height() + menuBar()->sizeHint().height());
     zoom_ = new WindowZoom(this, ScrollBox,
                            {contents, TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6}, kClient);
@@ -157,21 +156,15 @@ void TForm1::buildMenu()
     }
 }
 
-// "Zapis tabeli" on either transient tab saves its table through the one exporter, which
-// remembers the last file name and filter for both.
-void TForm1::saveTables()
+// On either transient tab, "Zapis tabeli" saves its table through the one exporter, which
+// remembers the last file name and filter for both; "Zapisz wykres jako…" and "Drukuj…" go
+// through the one picture exporter and the one printer, which remember the last file and
+// printer for both.
+void TForm1::wireTransientTabs()
 {
     for (TransientTab *tab : {static_cast<TransientTab *>(TabSheet5), static_cast<TransientTab *>(TabSheet6)}) {
         connectGuarded(tab, &TransientTab::tableSaveRequested, this,
                        [this, tab] { exporter_.save(tab->table(), tab); });
-    }
-}
-
-// "Zapisz wykres jako…" and "Drukuj…" on either transient tab go through the one picture
-// exporter and the one printer, which remember the last file and printer for both.
-void TForm1::exportPlots()
-{
-    for (TransientTab *tab : {static_cast<TransientTab *>(TabSheet5), static_cast<TransientTab *>(TabSheet6)}) {
         const auto title = [this, tab] { return PageControl1->tabText(PageControl1->indexOf(tab)); };
         const auto draw = [tab](QPainter &painter) { tab->drawPlot(painter); };
         connectGuarded(tab, &TransientTab::plotSaveRequested, this, [this, tab, title, draw] {

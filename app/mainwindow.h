@@ -83,8 +83,7 @@ protected:
 
 private:
     void buildMenu();
-    void saveTables();
-    void exportPlots();
+    void wireTransientTabs();
     void activateOnce();
 
     HelpLayer &help_;

@@ -68,10 +68,6 @@ inline constexpr auto kPow5 = [] {
 static_assert(kPow5[13] == 1220703125ULL && kPow5[27] == 7450580596923828125ULL);
 static_assert(kPow5[27] < (1ULL << 63) && kPow5[27] > kPow5[26]);
 
-inline constexpr std::uint64_t kTenTo17 = 100000000000000000ULL;
-inline constexpr std::uint64_t kTenTo18 = 1000000000000000000ULL;
-static_assert(kTenTo17 == kPow5[17] << 17 && kTenTo18 == kPow5[18] << 18);
-
 constexpr int bitLength(u128 x)
 {
     const auto high = static_cast<std::uint64_t>(x >> 64);

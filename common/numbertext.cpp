@@ -40,7 +40,12 @@ inline constexpr auto kPow10 = [] {
         p[i] = p[i - 1] * 10;
     return p;
 }();
-static_assert(kPow10[17] == kTenTo17 && kPow10[18] == kTenTo18);
+inline constexpr std::uint64_t kTenTo17 = kPow10[17];
+inline constexpr std::uint64_t kTenTo18 = kPow10[18];
+static_assert(kTenTo17 == kPow5[17] << 17 && kTenTo18 == kPow5[18] << 18);
+
+// log10(2), which turns a binary exponent into a decimal one.
+inline constexpr double kLog10Of2 = 0.30102999566398119521;
 
 // floor(v) for |v| < 2^31.
 constexpr int floorToInt(double v)
@@ -53,7 +58,7 @@ static_assert(floorToInt(2.5) == 2 && floorToInt(-2.5) == -3 && floorToInt(-3.0)
 // The decimal exponent x of a value in [2^(e+63), 2^(e+64)), or one below it.
 constexpr int decimalExponentEstimate(int e)
 {
-    return floorToInt((e + 63) * 0.30102999566398119521) + 1;
+    return floorToInt((e + 63) * kLog10Of2) + 1;
 }
 static_assert(decimalExponentEstimate(-63) == 1);   // 1 .. 2: x = 1
 static_assert(decimalExponentEstimate(-64) == 0);   // 0.5 .. 1: x = 0
@@ -127,7 +132,7 @@ std::uint64_t scaledDigitsBig(std::uint64_t m, int e, int x)
 // part is the exponent less one. Never more than the exponent; else the estimate stays.
 int decimalExponentFromLog(std::uint64_t m, int e, int estimate)
 {
-    const double log10Value = (e + 63) * 0.30102999566398119521 + std::log10(static_cast<double>(m >> 11) * 0x1p-52);
+    const double log10Value = (e + 63) * kLog10Of2 + std::log10(static_cast<double>(m >> 11) * 0x1p-52);
     const double whole = std::floor(log10Value);
     if (log10Value - whole > 1e-9 && log10Value - whole < 1 - 1e-9)
         return static_cast<int>(whole) + 1;
@@ -149,10 +154,9 @@ int exactDigits(long double magnitude, std::uint64_t &digits)
     std::uint64_t q = 0;
     for (int attempt = 0; attempt < 4; ++attempt) {
         Scaled fast = scaledDigitsFast(m, e, x);
-        if (!fast.fits) {
+        if (!fast.fits && attempt == 0) {
             // The big integers cost far more than a logarithm: first settle the exponent.
-            if (attempt == 0)
-                x = decimalExponentFromLog(m, e, x);
+            x = decimalExponentFromLog(m, e, x);
             fast = scaledDigitsFast(m, e, x);
         }
         q = fast.fits ? fast.q : scaledDigitsBig(m, e, x);

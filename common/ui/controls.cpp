@@ -49,7 +49,7 @@ void setUpCaption(QLabel *label, const char *name, int left, int top, const QStr
                   Background background, Qt::Alignment alignment)
 {
     label->setObjectName(QString::fromLatin1(name));
-    label->setProperty(kFitsTextProperty, true);
+    setFitsText(label);
     label->setTextFormat(Qt::PlainText);
     label->setFont(tabFont(pixelSize));
     label->setAlignment(alignment);
@@ -188,13 +188,14 @@ void ReadoutLabel::showReading(const std::string &text)
         return;  // the same reading again, as on the release after a drag
     setText(reading);
     // Sized again only when its size changes, and then without a layout where the font allows.
-    const int width = measures().width(reading);
+    Measures &measured = measures();
+    const int width = measured.width(reading);
     if (width < 0) {
         fitToText(this);
     } else {
         const QMargins margins = contentsMargins();
         const QSize size(width + margins.left() + margins.right(),
-                         measures().height() + margins.top() + margins.bottom());
+                         measured.height() + margins.top() + margins.bottom());
         if (size != this->size())
             resize(size);
     }

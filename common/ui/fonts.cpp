@@ -16,7 +16,6 @@ namespace vorneta {
 namespace {
 
 QString g_loadedFamily;
-QString g_scalableFamily;
 bool g_deviceScaled = false;
 
 quint32 readU32(const QByteArray &data, qsizetype at)
@@ -116,27 +115,31 @@ QString loadBitmapSansSerif(const QString &path)
     return family;
 }
 
+namespace {
+
+// Where Debian's fonts-wine puts the scalable sans serif.
 QString wineScalableSansSerifPath()
 {
     return QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
 }
 
-QString loadScalableSansSerif(const QString &path)
+// The scalable sans serif loaded as an application font: its family, empty when it cannot be
+// loaded.
+QString loadScalableSansSerif()
 {
-    const int id = QFontDatabase::addApplicationFont(path);
+    const int id = QFontDatabase::addApplicationFont(wineScalableSansSerifPath());
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (id < 0 || families.isEmpty())
-        return {};
-    g_scalableFamily = families.first();
-    return g_scalableFamily;
+    return id < 0 || families.isEmpty() ? QString() : families.first();
 }
+
+}  // namespace
 
 QString scalableFontFamily()
 {
     // Loaded when first needed: a program that draws nothing larger than its bitmap strikes
     // never reads the file.
-    static const bool loaded = !g_scalableFamily.isEmpty() || !loadScalableSansSerif().isEmpty();
-    return loaded && !g_scalableFamily.isEmpty() ? g_scalableFamily : QStringLiteral("Liberation Sans");
+    static const QString loaded = loadScalableSansSerif();
+    return loaded.isEmpty() ? QStringLiteral("Liberation Sans") : loaded;
 }
 
 bool isBitmapFamily(const QString &family)
@@ -164,7 +167,7 @@ QString programFontFamily()
 
 QFont fontForScale(const QFont &font, qreal scale)
 {
-    if (scale == 1.0 || g_loadedFamily.isEmpty() || font.family() != g_loadedFamily)
+    if (scale == 1.0 || !isBitmapFamily(font.family()))
         return font;
     QFont scalable = font;
     scalable.setFamily(scalableFontFamily());

@@ -23,13 +23,6 @@ QString wineSansSerifPath();
 // returns its family name; empty when the file is missing or not a bitmap font we can read.
 QString loadBitmapSansSerif(const QString &path = wineSansSerifPath());
 
-// Where Debian's fonts-wine puts the scalable sans serif.
-QString wineScalableSansSerifPath();
-
-// Loads the scalable sans serif at path as an application font and returns its family; empty
-// when it cannot be loaded (Liberation Sans then stands in).
-QString loadScalableSansSerif(const QString &path = wineScalableSansSerifPath());
-
 // The family every window uses: the bitmap font once loadBitmapSansSerif() succeeded and
 // text is drawn one device pixel per pixel (setDeviceScaled(false)), else the scalable family.
 QString programFontFamily();
