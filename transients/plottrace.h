@@ -21,7 +21,6 @@ struct PlotTrace
     {
         Pixel x = 0;
         Pixel y = 0;
-        friend bool operator==(const Point &, const Point &) = default;
     };
 
     // One curve: its pen colour and the points its lines were drawn through, in order (the

@@ -47,10 +47,10 @@ OhmTab::OhmTab(QWidget *parent) : QWidget(parent)
     describe(Image1, QStringLiteral("Schemat obwodu"),
              QStringLiteral("Źródło prądowe wymusza prąd I, który płynie przez amperomierz i rezystor R. "
                             "Woltomierz dołączony do końców rezystora mierzy napięcie U."));
-    labelWith(TrackBar1, Label1);
-    labelWith(TrackBar2, Label2);
-    Label3->speakAs(QStringLiteral("Amperomierz I"), QStringLiteral("A"), TrackBar1);
-    Label4->speakAs(QStringLiteral("Rezystancja R"), QStringLiteral("Ω"), TrackBar2);
+    speakSliders({
+        {TrackBar1, Label1, Label3, QStringLiteral("Amperomierz I"), QStringLiteral("A")},
+        {TrackBar2, Label2, Label4, QStringLiteral("Rezystancja R"), QStringLiteral("Ω")},
+    });
     Label5->speakAs(QStringLiteral("Woltomierz U"), QStringLiteral("V"));
 
     onSliderChange(TrackBar1, this, [this] { TrackBar1Change(); });

@@ -62,12 +62,11 @@ PowerTab::PowerTab(QWidget *parent) : QWidget(parent)
                             "mierzy napięcie źródła, amperomierz prąd odbiornika, fazomierz kąt przesunięcia "
                             "fazowego α między napięciem a prądem, a miernik mocy moc pozorną S, moc bierną Q "
                             "i moc czynną P."));
-    labelWith(TrackBar8, Label40);
-    labelWith(TrackBar9, Label41);
-    labelWith(TrackBar15, Label82);
-    Label46->speakAs(QStringLiteral("Woltomierz S.E.M."), QStringLiteral("V"), TrackBar8);
-    Label47->speakAs(QStringLiteral("Impedancja Z"), QStringLiteral("Ω"), TrackBar9);
-    Label84->speakAs(QStringLiteral("Fazomierz α"), QStringLiteral("°"), TrackBar15);
+    speakSliders({
+        {TrackBar8, Label40, Label46, QStringLiteral("Woltomierz S.E.M."), QStringLiteral("V")},
+        {TrackBar9, Label41, Label47, QStringLiteral("Impedancja Z"), QStringLiteral("Ω")},
+        {TrackBar15, Label82, Label84, QStringLiteral("Fazomierz α"), QStringLiteral("°")},
+    });
     Label48->speakAs(QStringLiteral("Amperomierz I"), QStringLiteral("A"));
     Label49->speakAs(QStringLiteral("Miernik mocy, moc pozorna S"), QStringLiteral("VA"));
     Label85->speakAs(QStringLiteral("Miernik mocy, moc bierna Q"), QStringLiteral("VAr"));

@@ -70,14 +70,18 @@ void PlotCursor::moveTo(int sample, int boxTop)
 {
     if (sample == sample_ && boxTop == boxTop_)
         return;
-    const QRect line = lineArea(), box = boxArea();
+    // The box's texts are made once here: within one sample's column the same box only moves.
+    const QList<Reading> lines = readings();
+    const QRect line = lineArea(), box = sample_ == 0 ? QRect() : boxRect(lines);
     const bool newSample = sample != sample_;
     sample_ = sample;
     boxTop_ = boxTop;
-    const QRect newBox = boxArea();
-    if (newSample)
-        update(QRegion(line) | box | lineArea() | newBox);
-    else if (newBox != box)
+    if (newSample) {
+        update(QRegion(line) | box | lineArea() | boxArea());
+        return;
+    }
+    const QRect newBox = sample_ == 0 ? QRect() : boxRect(lines);
+    if (newBox != box)
         update(QRegion(box) | newBox);
 }
 

@@ -4,8 +4,11 @@
 #include "transients/texttable.h"
 
 #include <QMimeData>
+#include <QString>
 
 namespace vorneta {
+
+namespace {
 
 QString tableBlockText(const TextTable &table, const TableBlock &block)
 {
@@ -36,6 +39,8 @@ QString tableBlockHtml(const TextTable &table, const TableBlock &block)
     html += QLatin1String("</table></body></html>\n");
     return html;
 }
+
+}  // namespace
 
 QMimeData *tableBlockMimeData(const TextTable &table, const TableBlock &block)
 {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 class QMimeData;
 
 namespace vorneta {
@@ -18,16 +16,12 @@ struct TableBlock
     int lastRow = -1;
 };
 
-// The block as text/plain: the cells' exact texts (so with the program's decimal separator),
-// joined by tabs, each row ended by a line feed.
-QString tableBlockText(const TextTable &table, const TableBlock &block);
-
-// The block as text/html: one HTML table whose cells hold the same texts, the heading row as
-// heading cells. A spreadsheet reads a cell that holds a number in its locale's notation as a
-// number, and the program writes its numbers in the notation of the user's locale.
-QString tableBlockHtml(const TextTable &table, const TableBlock &block);
-
-// Both, for the clipboard; the caller owns the result until it hands it over.
+// The block as the clipboard takes it: text/plain, the cells' exact texts (so with the
+// program's decimal separator) joined by tabs, each row ended by a line feed; and text/html,
+// one HTML table whose cells hold the same texts, the heading row as heading cells. A
+// spreadsheet reads a cell that holds a number in its locale's notation as a number, and the
+// program writes its numbers in the notation of the user's locale. The caller owns the result
+// until it hands it over.
 QMimeData *tableBlockMimeData(const TextTable &table, const TableBlock &block);
 
 }  // namespace vorneta
