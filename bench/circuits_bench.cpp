@@ -8,6 +8,7 @@
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"
 #include "circuits/ui/powertab.h"
+#include "tests/common/startquantities.h"
 
 #include <QSlider>
 
@@ -18,22 +19,15 @@
 
 using namespace vorneta;
 
-namespace {
+// Each benchmark starts from the start-up quantities and sets what else it needs, so that none
+// depends on the benchmarks run before it.
+using vorneta::test::resetQuantities;
 
-// The program-wide quantities as at start-up. Each benchmark starts from here and sets what
-// else it needs, so that none depends on the benchmarks run before it.
-void startQuantities()
-{
-    for (Quantity *q : {&PradOhm, &RezystancjaOhm, &PradJ1Wezel, &PradJ2Wezel, &RezystancjaR1Wezel, &RezystancjaR2Wezel,
-                        &RezystancjaR3Wezel, &NapiecieU1Oczko, &NapiecieU2Oczko, &RezystancjaR1Oczko,
-                        &RezystancjaR2Oczko, &RezystancjaR3Oczko, &SemMoc, &ImpedancjaMoc, &KatMoc})
-        *q = 0.0L;
-    setStartQuantities();
-}
+namespace {
 
 void BM_OhmComputation(benchmark::State &state)
 {
-    startQuantities();
+    resetQuantities();
     int position = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ohmSliderChanged(OhmSlider::Current, position - 50, ','));
@@ -44,7 +38,7 @@ BENCHMARK(BM_OhmComputation);
 
 void BM_KirchhoffCurrentComputation(benchmark::State &state)
 {
-    startQuantities();
+    resetQuantities();
     PradJ1Wezel = 3.7L;
     int position = 0;
     for (auto _ : state) {
@@ -56,7 +50,7 @@ BENCHMARK(BM_KirchhoffCurrentComputation);
 
 void BM_KirchhoffVoltageComputation(benchmark::State &state)
 {
-    startQuantities();
+    resetQuantities();
     NapiecieU1Oczko = 37.1L;
     int position = 0;
     for (auto _ : state) {
@@ -68,7 +62,7 @@ BENCHMARK(BM_KirchhoffVoltageComputation);
 
 void BM_PowerComputation(benchmark::State &state)
 {
-    startQuantities();
+    resetQuantities();
     SemMoc = 7.3L;
     int position = 0;
     for (auto _ : state) {
@@ -149,7 +143,7 @@ const SliderCase kSliders[] = {
 
 void sliderSteps(benchmark::State &state, const SliderCase &c)
 {
-    startQuantities();
+    resetQuantities();
     c.inUse();
     const std::unique_ptr<QWidget> tab = c.makeTab();
     auto *slider = tab->findChild<QSlider *>(QString::fromLatin1(c.slider));

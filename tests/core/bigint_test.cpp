@@ -2,6 +2,7 @@
 // and against each other at full size, and its bounds.
 #include "common/bigint.h"
 #include "common/errors.h"
+#include "tests/common/failures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 using namespace vorneta;
 using extended::u128;
+using vorneta::test::failureOf;
 
 namespace {
 
@@ -59,16 +61,6 @@ void expectDivision(u128 u, u128 v)
     ASSERT_EQ(hex(d.quotient), hex(u / v)) << hex(u) << " / " << hex(v);
     EXPECT_EQ(d.exact, u % v == 0) << hex(u) << " / " << hex(v);
     EXPECT_EQ(d.half, halfOf(u % v, v)) << hex(u) << " / " << hex(v);
-}
-
-std::string messageOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Failure &failure) {
-        return failure.message();
-    }
-    return "";
 }
 
 }  // namespace
@@ -209,28 +201,28 @@ TEST(BigInteger, GrowingPastItsBoundsIsAnInternalError)
 {
     const std::string capacity = "Internal error: a number beyond the big integer's capacity";
     const std::string quotient = "Internal error: a quotient beyond 128 bits in the big integer";
-    EXPECT_EQ(messageOf([] { BigUInt(1).shiftLeft(32 * BigUInt::kCapacity); }), capacity);
-    EXPECT_EQ(messageOf([] { BigUInt(1).shiftLeft(std::int64_t(1) << 40); }), capacity);
-    EXPECT_EQ(messageOf([] { BigUInt(1).mulPow5(60000); }), capacity);
-    EXPECT_EQ(messageOf([] {
+    EXPECT_EQ(failureOf([] { BigUInt(1).shiftLeft(32 * BigUInt::kCapacity); }), capacity);
+    EXPECT_EQ(failureOf([] { BigUInt(1).shiftLeft(std::int64_t(1) << 40); }), capacity);
+    EXPECT_EQ(failureOf([] { BigUInt(1).mulPow5(60000); }), capacity);
+    EXPECT_EQ(failureOf([] {
                   BigUInt b(~0ULL);
                   for (int i = 0; i < BigUInt::kCapacity; ++i)
                       b.mulAdd(~0u, 0);
               }),
               capacity);
-    EXPECT_EQ(messageOf([] {
+    EXPECT_EQ(failureOf([] {
                   BigUInt u(1);
                   u.shiftLeft(160);
                   divide(u, BigUInt(1));
               }),
               quotient);
-    EXPECT_EQ(messageOf([] {
+    EXPECT_EQ(failureOf([] {
                   BigUInt u(1);
                   u.shiftLeft(300);
                   divideByPowerOfTwo(u, 100);
               }),
               quotient);
-    EXPECT_EQ(messageOf([] { divide(BigUInt(1), BigUInt(0)); }),
+    EXPECT_EQ(failureOf([] { divide(BigUInt(1), BigUInt(0)); }),
               "Internal error: a division by zero in the big integer");
     // within the bounds: a quotient of four limbs
     BigUInt u(1);

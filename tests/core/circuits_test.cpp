@@ -6,6 +6,7 @@
 #include "circuits/power.h"
 #include "circuits/quantities.h"
 #include "circuits/sliders.h"
+#include "tests/common/startquantities.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,7 @@ namespace {
 class CircuitsTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        for (Quantity *q :
-             {&PradOhm, &RezystancjaOhm, &PradJ1Wezel, &PradJ2Wezel, &RezystancjaR1Wezel, &RezystancjaR2Wezel,
-              &RezystancjaR3Wezel, &NapiecieU1Oczko, &NapiecieU2Oczko, &RezystancjaR1Oczko, &RezystancjaR2Oczko,
-              &RezystancjaR3Oczko, &SemMoc, &ImpedancjaMoc, &KatMoc})
-            *q = 0.0L;
-        setStartQuantities();
-    }
+    void SetUp() override { test::resetQuantities(); }
 };
 
 using Three = std::array<std::string, 3>;

@@ -7,6 +7,7 @@
 #include "transients/rcpress.h"
 
 #include "tests/core/transients_pixels.h"
+#include "tests/common/failures.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <string>
 
 using namespace vorneta;
+using vorneta::test::failureOf;
 using namespace vorneta::testing_pixels;
 
 namespace {
@@ -63,17 +65,6 @@ void scribble(Surface &s, Colour colour)
         s.moveTo(d, 0);
         s.lineTo(d + s.height(), s.height());
     }
-}
-
-// Runs f and returns the failure's message, or "" when it succeeds.
-std::string failureOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Failure &failure) {
-        return failure.message();
-    }
-    return "";
 }
 
 std::string withSeparator(std::string text, char sep)

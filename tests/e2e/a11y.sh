@@ -37,10 +37,5 @@ wait "$checker" || status=$?
 [ "$status" = 0 ] || fail "see above"
 main=$(visible '^Vorneta 1\.9$')
 [ -n "$main" ] || fail "no main window at the end"
-close_request "$main"
-wait_ended "$pid" 15 || fail "the program did not end when its window was closed"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" = 0 ] || fail "exit status $status"
+close_and_expect_exit "$main" 15
 echo "a11y.sh: ok"

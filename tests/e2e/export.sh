@@ -15,17 +15,6 @@ program=$(readlink -f "$1")
 run_under_xvfb 1024x768x24 "$program"
 
 e2e_begin export --home
-# Waits up to $1 seconds for a visible window of the program other than the main window.
-wait_dialog() {
-  local deadline=$((SECONDS + $1)) id
-  while [ $SECONDS -le "$deadline" ]; do
-    for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-      [ "$id" != "$main" ] && [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
 # The table the press below makes, from the closed forms (lib/rctable.py), as the file holds it.
 expected="$shots/expected.csv"
 python3 "$e2e_lib/rctable.py" csv "$expected"

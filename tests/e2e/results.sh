@@ -16,38 +16,6 @@ program=$(readlink -f "$1")
 run_under_xvfb 1024x768x24 "$program"
 
 e2e_begin results --home
-# The program's visible windows other than the main window, one id a line.
-others() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
-    [ "$id" != "$main" ] && echo "$id"
-  done
-  return 0
-}
-# Waits up to $1 seconds for a popup menu of the program (a window the window manager leaves
-# alone); prints its id.
-wait_menu() {
-  local deadline=$((SECONDS + $1)) id
-  while [ $SECONDS -le "$deadline" ]; do
-    for id in $(others); do
-      xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
-# Waits up to $1 seconds for a dialog of the program (a window with a title); prints its id.
-wait_dialog() {
-  local deadline=$((SECONDS + $1)) id
-  while [ $SECONDS -le "$deadline" ]; do
-    for id in $(others); do
-      xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: no' \
-        && [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
 # The colour of a screen pixel given in the tab's coordinates, as "r,g,b", from a new screenshot.
 tab_pixel() {
   shot now
@@ -72,7 +40,7 @@ mkdir -p "$home/Documents"
 "$program" &
 pid=$!
 main=$(wait_window '^Vorneta 1\.9$' 20) || fail "no main window"
-xdotool windowfocus --sync "$main"
+focus_window "$main" 10 || fail "the main window did not take the keyboard focus"
 
 # The tab page's top-left corner on the screen, about as in export.sh; found to the pixel below.
 read -r wx wy _ _ < <(geometry "$main")
@@ -113,7 +81,7 @@ shot 1-pressed
 menu_entry $((8 + 300)) $((8 + 300)) 2
 dialog=$(wait_dialog 10) || fail "no picture dialog"
 shot 2-dialog
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+focus_window "$dialog" 10 || true
 xdotool key ctrl+a
 xdotool type --delay 20 "wykres_rc"
 xdotool key Return

@@ -29,10 +29,5 @@ for words in "Prawo Ohma" "Regulacja prądu" "Ładowanie kondensatora"; do
   grep -qF "$words" <<<"$found" || fail "OCR did not find \"$words\" (it read: $found)"
 done
 
-close_request "$main"
-wait_ended "$pid" 10 || fail "program still running after its window was closed"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" = 0 ] || fail "exit status $status"
+close_and_expect_exit "$main" 10
 echo "scale.sh: ok"

@@ -72,12 +72,7 @@ convert "$shots/3-focus.png" -crop "$diagram" +repage "$shots/diagram-1.png"
 convert "$shots/4-slider.png" -crop "$diagram" +repage "$shots/diagram-2.png"
 
 # 4. A close request to the main window ends the program with status 0.
-close_request "$main"
-wait_ended "$pid" 15 || fail "program still running after its window was closed"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" = 0 ] || fail "exit status $status"
+close_and_expect_exit "$main" 15
 
 # 5. Closing the splash screen before its timer ends the program without the main window.
 "$program" &

@@ -91,12 +91,8 @@ xdotool key --window "$main" F11
 wait_size "1000x$((704 + menu))" || fail "after leaving full screen the window is $(size), not 1000x$((704 + menu))"
 
 # The zoom chosen last (not full screen's) comes back at the next start.
-close_request "$main"
-wait_ended "$pid" 10 || fail "program still running after its window was closed"
-pid=
+close_and_expect_exit "$main" 10
 start
 wait_size "1000x$((704 + menu))" || fail "the next start shows $(size), not the remembered 125 %"
-close_request "$main"
-wait_ended "$pid" 10 || fail "program still running after its window was closed"
-pid=
+close_and_expect_exit "$main" 10
 echo "zoom.sh: ok"

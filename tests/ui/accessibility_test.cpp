@@ -2,6 +2,7 @@
 // descriptions and value texts of the controls, the readings with their units after a slider
 // moves or a press, the plots in words, Enter in an edit box, and the error box's text.
 #include "circuits/quantities.h"
+#include "tests/common/startquantities.h"
 #include "tests/ui/printers.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"
@@ -37,6 +38,7 @@
 #include <ostream>
 
 using namespace vorneta;
+using vorneta::test::resetQuantities;
 
 namespace {
 
@@ -53,16 +55,6 @@ QAccessibleInterface *accessible(QWidget *tab, const char *name)
     QWidget *widget = *name ? tab->findChild<QWidget *>(QString::fromLatin1(name)) : tab;
     EXPECT_NE(widget, nullptr) << name;
     return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
-}
-
-// The slider tabs' quantities as the program starts with them.
-void resetQuantities()
-{
-    for (Quantity *q : {&PradOhm, &RezystancjaOhm, &PradJ1Wezel, &PradJ2Wezel, &RezystancjaR1Wezel, &RezystancjaR2Wezel,
-                        &RezystancjaR3Wezel, &NapiecieU1Oczko, &NapiecieU2Oczko, &RezystancjaR1Oczko,
-                        &RezystancjaR2Oczko, &RezystancjaR3Oczko, &SemMoc, &ImpedancjaMoc, &KatMoc})
-        *q = 0.0L;
-    setStartQuantities();
 }
 
 class Accessibility : public testing::Test

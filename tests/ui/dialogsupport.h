@@ -1,9 +1,11 @@
 #pragma once
 
-// What the saving tests share: a file dialog filled in as a user fills it in.
+// What the saving tests share: a file dialog filled in as a user fills it in, and a file read
+// back.
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QString>
@@ -33,6 +35,13 @@ inline bool typeName(QFileDialog &dialog, const QString &folder, const QString &
     files->clearSelection();
     nameBox->setText(name);
     return true;
+}
+
+// A file's bytes, or "(missing)".
+inline QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 }  // namespace vorneta::test

@@ -24,6 +24,7 @@
 #include <ostream>
 
 using namespace vorneta;
+using vorneta::test::contents;
 
 namespace {
 
@@ -48,14 +49,6 @@ TextTable rcTable()
     for (int column = 0; column < 4; ++column)
         table.setCell(column, 0, headings[column]);
     return table;
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(missing)";
-    return file.readAll();
 }
 
 QByteArray bytesOf(const TextTable &table)

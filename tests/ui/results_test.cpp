@@ -57,15 +57,11 @@
 #include <string>
 
 using namespace vorneta;
+using vorneta::test::contents;
+using vorneta::test::sep;
+using vorneta::test::whenMenu;
 
 namespace {
-
-QString sep(const char *text)
-{
-    QString s = QString::fromUtf8(text);
-    s.replace(QLatin1Char(','), QLatin1Char(decimalSeparator()));
-    return s;
-}
 
 QString cellOf(const TextTable &table, int column, int row)
 {
@@ -79,21 +75,6 @@ void type(QWidget *tab, std::initializer_list<std::pair<const char *, const char
 }
 
 // Runs action on the context menu as soon as it pops up (the caller then opens it).
-void whenMenu(std::function<void(QMenu *)> action)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu || !menu->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(menu);
-    });
-    poll->start();
-}
-
 QStringList captionsOf(QMenu *menu)
 {
     QStringList captions;
@@ -127,12 +108,6 @@ QWidget *nextTabStop(QWidget *from)
     while (next != from && !(next->focusPolicy() & Qt::TabFocus))
         next = next->nextInFocusChain();
     return next;
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)

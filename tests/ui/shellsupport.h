@@ -5,8 +5,10 @@
 
 #include "app/helpviewer.h"
 #include "app/program.h"
+#include "common/ui/decimalseparator.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -54,6 +56,31 @@ inline void whenModal(std::function<void(QWidget *)> action, QWidget *besides = 
         action(modal);
     });
     poll->start();
+}
+
+// Runs action on the popup menu as soon as the event loop shows one (the calling test then
+// opens it).
+inline void whenMenu(std::function<void(QMenu *)> action)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(menu);
+    });
+    poll->start();
+}
+
+// A number text written with a comma, in the program's decimal separator.
+inline QString sep(const char *text)
+{
+    QString s = QString::fromUtf8(text);
+    s.replace(QLatin1Char(','), QLatin1Char(decimalSeparator()));
+    return s;
 }
 
 }  // namespace vorneta::test

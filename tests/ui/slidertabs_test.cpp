@@ -16,6 +16,7 @@
 #include "circuits/ui/powertab.h"
 #include "circuits/ui/sliderlook.h"
 #include "common/ui/decimalseparator.h"
+#include "tests/common/startquantities.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -37,17 +38,9 @@
 #include <vector>
 
 using namespace vorneta;
+using vorneta::test::resetQuantities;
 
 namespace {
-
-void resetQuantities()
-{
-    for (Quantity *q : {&PradOhm, &RezystancjaOhm, &PradJ1Wezel, &PradJ2Wezel, &RezystancjaR1Wezel, &RezystancjaR2Wezel,
-                        &RezystancjaR3Wezel, &NapiecieU1Oczko, &NapiecieU2Oczko, &RezystancjaR1Oczko,
-                        &RezystancjaR2Oczko, &RezystancjaR3Oczko, &SemMoc, &ImpedancjaMoc, &KatMoc})
-        *q = 0.0L;
-    setStartQuantities();
-}
 
 std::unique_ptr<QWidget> makeTab(int number)
 {

@@ -30,15 +30,9 @@
 #include <string>
 
 using namespace vorneta;
+using vorneta::test::sep;
 
 namespace {
-
-QString sep(const char *text)
-{
-    QString s = QString::fromUtf8(text);
-    s.replace(QLatin1Char(','), QLatin1Char(decimalSeparator()));
-    return s;
-}
 
 template <class T>
 T *child(QWidget *tab, const char *name)

@@ -193,3 +193,47 @@ x.XFlush.argtypes = [ctypes.c_void_p]
 x.XFlush(d)
 PY
 }
+
+# Closes the program's main window $1 as its close button does and expects the program $pid to
+# end within $2 seconds with status 0.
+close_and_expect_exit() {
+  local status=0
+  close_request "$1"
+  wait_ended "$pid" "$2" || fail "program still running after its window was closed"
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" = 0 ] || fail "exit status $status"
+}
+
+# The visible windows of the program $pid other than its main window $main, one id a line.
+others() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    [ "$id" != "$main" ] && echo "$id"
+  done
+  return 0
+}
+# Waits up to $1 seconds for a popup menu of the program (a window the window manager leaves
+# alone); prints its id.
+wait_menu() {
+  local deadline=$((SECONDS + $1)) id
+  while [ $SECONDS -le "$deadline" ]; do
+    for id in $(others); do
+      xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+# Waits up to $1 seconds for a dialog of the program (a window with a title); prints its id.
+wait_dialog() {
+  local deadline=$((SECONDS + $1)) id
+  while [ $SECONDS -le "$deadline" ]; do
+    for id in $(others); do
+      xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: no' \
+        && [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
