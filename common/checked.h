@@ -123,7 +123,7 @@ inline constexpr Quantity kPi = 3.14159265358979323846264338327950288L;
 // The rounding on the value's bits, whatever the unit's rounding mode.
 inline bool pixelFromBits(Quantity x, Pixel &pixel)
 {
-    const extended::Extended bits = extended::decompose(x);
+    const extended::Parts bits = extended::decompose(x);
     const int e = bits.field - extended::kExponentBias;  // |x| = mantissa * 2^(e - 63)
     if (bits.field == 0 || e < -1) {
         pixel = 0;  // below a half

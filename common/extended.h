@@ -24,18 +24,18 @@ inline constexpr int kExponentBias = 16383;
 inline constexpr int kSmallestExponent = 1 - kExponentBias - 63;  // -16445
 inline constexpr int kMaxField = 0x7FFE;
 
-struct Extended
+struct Parts
 {
     std::uint64_t mantissa;
     int field;
     bool negative;
 };
 
-inline Extended decompose(long double v)
+inline Parts decompose(long double v)
 {
     unsigned char bytes[sizeof(long double)];
     std::memcpy(bytes, &v, sizeof v);
-    Extended x;
+    Parts x;
     std::memcpy(&x.mantissa, bytes, 8);
     std::uint16_t signField;
     std::memcpy(&signField, bytes + 8, 2);
@@ -79,3 +79,32 @@ static_assert(bitLength(0) == 0 && bitLength(1) == 1 && bitLength(~0ULL) == 64);
 static_assert(bitLength(u128(1) << 64) == 65 && bitLength(~u128(0)) == 128);
 
 }  // namespace vorneta::extended
+
+namespace vorneta {
+
+// An extended real as the program holds it: the x87 unit's 80-bit format, kept as integers so
+// that no host's long double decides what it is. Its fields are those of extended::Parts: a
+// 64-bit significand with an explicit integer bit, a 15-bit biased exponent field and a sign.
+class Extended
+{
+public:
+    constexpr Extended() = default;  // +0
+
+    static constexpr Extended fromBits(bool negative, int field, std::uint64_t significand)
+    {
+        Extended x;
+        x.significand_ = significand;
+        x.signField_ = static_cast<std::uint16_t>((field & 0x7FFF) | (negative ? 0x8000 : 0));
+        return x;
+    }
+
+    constexpr bool negative() const { return (signField_ & 0x8000) != 0; }
+    constexpr int field() const { return signField_ & 0x7FFF; }
+    constexpr std::uint64_t significand() const { return significand_; }
+
+private:
+    std::uint64_t significand_ = 0;
+    std::uint16_t signField_ = 0;
+};
+
+}  // namespace vorneta

@@ -144,7 +144,7 @@ int decimalExponentFromLog(std::uint64_t m, int e, int estimate)
 // and normal.
 int exactDigits(long double magnitude, std::uint64_t &digits)
 {
-    const Extended ext = decompose(magnitude);
+    const Parts ext = decompose(magnitude);
     std::uint64_t m = ext.mantissa;
     int e = (ext.field ? ext.field : 1) - kExponentBias - 63;
     const int lead = std::countl_zero(m);  // 0 for every normal number
