@@ -41,7 +41,7 @@ NodeReadings nodeSliderChanged(NodeSlider slider, int position, char separator)
     readings.setting = storeSetting(nodeQuantity(slider), position, separator);
 
     const Real r1(RezystancjaR1Wezel), r2(RezystancjaR2Wezel), r3(RezystancjaR3Wezel);
-    const Real one(1.0L);
+    const Real one(1);
     // Parallel resistance, the reciprocals added in the order R1, R2, R3.
     const Real parallel = one / (one / r1 + one / r2 + one / r3);
     const Real node = (Real(PradJ1Wezel) + Real(PradJ2Wezel)) * parallel;

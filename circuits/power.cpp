@@ -17,7 +17,7 @@ Real apparentPower()
 // The phase in radians: degrees times pi, then divided by 180.
 Real phaseRadians()
 {
-    return Real(KatMoc) * Real(kPi) / Real(180.0L);
+    return Real(KatMoc) * Real(kPi) / Real(180);
 }
 
 }  // namespace
@@ -35,10 +35,10 @@ PowerReadings powerSliderChanged(PowerSlider slider, int position, char separato
     readings.apparent = formatGeneral(apparentPower().value(), 3, 2, separator);
     // sin 180 degrees and cos 90 degrees are not exactly zero in extended precision; at
     // those two angles the meters show a plain zero instead of a tiny product.
-    readings.reactive = KatMoc == 180.0L
-        ? formatGeneral(0.0L, 2, 2, separator)
+    readings.reactive = KatMoc == Quantity(180)
+        ? formatGeneral(Quantity(0), 2, 2, separator)
         : formatGeneral((sin(phaseRadians()) * apparentPower()).value(), 3, 2, separator);
-    readings.active = KatMoc == 90.0L ? formatGeneral(0.0L, 2, 2, separator)
+    readings.active = KatMoc == Quantity(90) ? formatGeneral(Quantity(0), 2, 2, separator)
                                       : formatGeneral((cos(phaseRadians()) * apparentPower()).value(), 3, 2, separator);
     return readings;
 }

@@ -7,8 +7,8 @@ namespace vorneta {
 
 Quantity sliderValue(int position, SliderScale scale)
 {
-    const Real value(static_cast<Quantity>(position));
-    return scale == SliderScale::Tenths ? (value / Real(10.0L)).value() : value.value();
+    const Real value(position);
+    return scale == SliderScale::Tenths ? (value / Real(10)).value() : value.value();
 }
 
 std::string storeSetting(Quantity &quantity, int position, char separator, SliderScale scale)

@@ -1,4 +1,5 @@
 // The program-wide quantities of the slider tabs as start-up leaves them.
+#include "tests/common/hostfloat.h"
 #include "circuits/quantities.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST(StartQuantities, TheSevenResistancesAndTheImpedanceStartAtOne)
         *kAll[i] = kAtLoad[i];
     setStartQuantities();
     for (const auto &[name, q] : ones)
-        EXPECT_EQ(*q, 1.0L) << name;
+        EXPECT_EQ(*q, 1.0_x) << name;
     for (const auto &[name, q] : zeros)
-        EXPECT_EQ(*q, 0.0L) << name;
+        EXPECT_EQ(*q, 0.0_x) << name;
 }

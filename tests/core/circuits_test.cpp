@@ -1,6 +1,7 @@
 // The four slider tabs' computations: each handler's stored setting and the readout texts it
 // returns, for slider positions that catch real faults (signs, zero, order of operations,
 // the exact angles of the power tab, the separator).
+#include "tests/common/hostfloat.h"
 #include "circuits/kirchhoff.h"
 #include "circuits/ohm.h"
 #include "circuits/power.h"
@@ -30,12 +31,12 @@ using Three = std::array<std::string, 3>;
 
 TEST_F(CircuitsTest, SliderSettingsAreTenthsExceptWholeDegrees)
 {
-    EXPECT_EQ(sliderValue(7), 0.7L);
-    EXPECT_EQ(sliderValue(-50), -5.0L);
-    EXPECT_EQ(sliderValue(45, SliderScale::Whole), 45.0L);
+    EXPECT_EQ(sliderValue(7), 0.7_x);
+    EXPECT_EQ(sliderValue(-50), -5.0_x);
+    EXPECT_EQ(sliderValue(45, SliderScale::Whole), 45.0_x);
     Quantity q = 0;
     EXPECT_EQ(storeSetting(q, 7, ','), "0,7");
-    EXPECT_EQ(q, 0.7L);
+    EXPECT_EQ(q, 0.7_x);
     EXPECT_EQ(storeSetting(q, -1, '.'), "-0.1");
     EXPECT_EQ(storeSetting(q, 100, '.'), "10");
 }
@@ -205,7 +206,7 @@ TEST_F(CircuitsTest, PowerReadouts)
 TEST_F(CircuitsTest, PhaseIsStoredInWholeDegrees)
 {
     EXPECT_EQ(powerSliderChanged(PowerSlider::Phase, 45, '.').setting, "45");
-    EXPECT_EQ(KatMoc, 45.0L);
+    EXPECT_EQ(KatMoc, 45.0_x);
     EXPECT_EQ(powerSliderChanged(PowerSlider::Emf, 45, '.').setting, "4.5");
-    EXPECT_EQ(SemMoc, 4.5L);
+    EXPECT_EQ(SemMoc, 4.5_x);
 }
