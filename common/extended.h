@@ -77,6 +77,7 @@ constexpr Extended subtract(Extended a, Extended b);
 constexpr Extended multiply(Extended a, Extended b);
 constexpr Extended divide(Extended a, Extended b);
 constexpr Extended sqrt(Extended a);
+constexpr std::partial_ordering compare(Extended a, Extended b);
 }  // namespace extended::soft
 
 class Extended
@@ -194,20 +195,7 @@ public:
         if (!std::is_constant_evaluated())
             return a.v_ <=> b.v_;
 #endif
-        if (a.isNan() || b.isNan())
-            return std::partial_ordering::unordered;
-        if (a.isZero() && b.isZero())
-            return std::partial_ordering::equivalent;
-        // sign and magnitude: field, then significand
-        const auto magnitude = [](Extended x) {
-            return (extended::u128(static_cast<std::uint64_t>(x.field())) << 64) | x.significand();
-        };
-        if (a.negative() != b.negative())
-            return a.negative() ? std::partial_ordering::less : std::partial_ordering::greater;
-        const extended::u128 ma = magnitude(a), mb = magnitude(b);
-        if (ma == mb)
-            return std::partial_ordering::equivalent;
-        return (ma < mb) != a.negative() ? std::partial_ordering::less : std::partial_ordering::greater;
+        return extended::soft::compare(a, b);
     }
 
 #if VORNETA_EXTENDED_BY_UNIT
@@ -331,8 +319,8 @@ constexpr Extended quiet(Extended nan)
 }
 
 // The NaN a two-operand operation gives when one operand at least is a NaN, as the unit
-// chooses it: a quiet operand over a signalling one, else the larger significand (the first
-// operand on a tie), made quiet.
+// chooses it: a quiet operand over a signalling one, else the larger significand (on a tie the
+// positive one, else the first), made quiet.
 constexpr Extended propagateNan(Extended a, Extended b)
 {
     if (!a.isNan())
@@ -343,7 +331,10 @@ constexpr Extended propagateNan(Extended a, Extended b)
     const bool quietB = (b.significand() & kQuietBit) != 0;
     if (quietA != quietB)
         return quietA ? a : b;
-    return quiet((b.significand() & ~kQuietBit) > (a.significand() & ~kQuietBit) ? b : a);
+    const std::uint64_t payloadA = a.significand() & ~kQuietBit, payloadB = b.significand() & ~kQuietBit;
+    if (payloadA == payloadB)
+        return quiet(a.negative() && !b.negative() ? b : a);
+    return quiet(payloadB > payloadA ? b : a);
 }
 
 // significand * 2^exponent (significand not zero; its lowest bit standing in for anything
@@ -494,6 +485,25 @@ constexpr Extended divide(Extended a, Extended b)
     remainder = remainder % y.significand;
     quotient = (quotient << 1) | u128(remainder != 0 ? 1 : 0);
     return roundToExtended(negative, x.exponent - y.exponent - 64 - 3, quotient);
+}
+
+// IEEE comparison: NaN unordered, -0 equal to +0; else by sign, field and significand.
+constexpr std::partial_ordering compare(Extended a, Extended b)
+{
+    if (a.isNan() || b.isNan())
+        return std::partial_ordering::unordered;
+    if (a.isZero() && b.isZero())
+        return std::partial_ordering::equivalent;
+    // sign and magnitude: field, then significand
+    const auto magnitude = [](Extended x) {
+        return (u128(static_cast<std::uint64_t>(x.field())) << 64) | x.significand();
+    };
+    if (a.negative() != b.negative())
+        return a.negative() ? std::partial_ordering::less : std::partial_ordering::greater;
+    const u128 ma = magnitude(a), mb = magnitude(b);
+    if (ma == mb)
+        return std::partial_ordering::equivalent;
+    return (ma < mb) != a.negative() ? std::partial_ordering::less : std::partial_ordering::greater;
 }
 
 // floor(sqrt(n)) for 2^126 <= n < 2^128, by Newton's steps from above.

@@ -175,7 +175,7 @@ constexpr Bits fastOverPowerOfTen(std::uint64_t digits, int k)
     int b = -lead - len - k;
     bool up;
     if (q >> 64) {
-        const bool dropped = q & 1;
+        const bool dropped = (low64(q) & 1) != 0;
         q >>= 1;
         ++b;
         up = dropped && (r != 0 || (q & 1));
@@ -235,7 +235,7 @@ Rounded roundQuotient(BigUInt &num, BigUInt &den, std::int64_t binExp, bool stic
     u128 q = d.quotient;
     bool up;
     if (q >> 64) {
-        const bool dropped = q & 1;
+        const bool dropped = (low64(q) & 1) != 0;
         q >>= 1;
         ++b;
         up = dropped && (!d.exact || sticky || (q & 1));
