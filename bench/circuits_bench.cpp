@@ -1,5 +1,6 @@
 // A slider drag runs its handler on every step: the tabs' computations alone, and a slider
 // step through the whole handler with its label updates.
+#include "tests/common/hostfloat.h"
 #include "circuits/kirchhoff.h"
 #include "circuits/ohm.h"
 #include "circuits/power.h"
@@ -39,7 +40,7 @@ BENCHMARK(BM_OhmComputation);
 void BM_KirchhoffCurrentComputation(benchmark::State &state)
 {
     resetQuantities();
-    PradJ1Wezel = 3.7L;
+    PradJ1Wezel = 3.7_x;
     int position = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(nodeSliderChanged(NodeSlider::R2, 10 + position, ','));
@@ -51,7 +52,7 @@ BENCHMARK(BM_KirchhoffCurrentComputation);
 void BM_KirchhoffVoltageComputation(benchmark::State &state)
 {
     resetQuantities();
-    NapiecieU1Oczko = 37.1L;
+    NapiecieU1Oczko = 37.1_x;
     int position = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(loopSliderChanged(LoopSlider::R2, 10 + position, ','));
@@ -63,7 +64,7 @@ BENCHMARK(BM_KirchhoffVoltageComputation);
 void BM_PowerComputation(benchmark::State &state)
 {
     resetQuantities();
-    SemMoc = 7.3L;
+    SemMoc = 7.3_x;
     int position = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(powerSliderChanged(PowerSlider::Phase, position, ','));
@@ -80,33 +81,33 @@ BENCHMARK(BM_PowerComputation);
 
 void ohmInUse()
 {
-    PradOhm = 2.3L;
-    RezystancjaOhm = 4.7L;
+    PradOhm = 2.3_x;
+    RezystancjaOhm = 4.7_x;
 }
 
 void nodeInUse()
 {
-    PradJ1Wezel = 3.7L;
-    PradJ2Wezel = -1.2L;
-    RezystancjaR1Wezel = 2.2L;
-    RezystancjaR2Wezel = 4.7L;
-    RezystancjaR3Wezel = 6.8L;
+    PradJ1Wezel = 3.7_x;
+    PradJ2Wezel = -1.2_x;
+    RezystancjaR1Wezel = 2.2_x;
+    RezystancjaR2Wezel = 4.7_x;
+    RezystancjaR3Wezel = 6.8_x;
 }
 
 void loopInUse()
 {
-    NapiecieU1Oczko = 37.1L;
-    NapiecieU2Oczko = -12.5L;
-    RezystancjaR1Oczko = 2.2L;
-    RezystancjaR2Oczko = 4.7L;
-    RezystancjaR3Oczko = 6.8L;
+    NapiecieU1Oczko = 37.1_x;
+    NapiecieU2Oczko = -12.5_x;
+    RezystancjaR1Oczko = 2.2_x;
+    RezystancjaR2Oczko = 4.7_x;
+    RezystancjaR3Oczko = 6.8_x;
 }
 
 void powerInUse()
 {
-    SemMoc = 7.3L;
-    ImpedancjaMoc = 4.7L;
-    KatMoc = 30.0L;
+    SemMoc = 7.3_x;
+    ImpedancjaMoc = 4.7_x;
+    KatMoc = 30.0_x;
 }
 
 template <typename Tab>

@@ -8,7 +8,7 @@
 set(cross_work ${CMAKE_BINARY_DIR}/cross)
 foreach(target x86-64 aarch64 wasm)
   add_test(NAME cross.${target}
-    COMMAND ${CMAKE_COMMAND} -DTARGET=${target} -DSOURCE=${PROJECT_SOURCE_DIR} -DWORK=${cross_work}/${target}
+    COMMAND ${CMAKE_COMMAND} -DPLATFORM=${target} -DSOURCE=${PROJECT_SOURCE_DIR} -DWORK=${cross_work}/${target}
             -DCASES=${cross_work}/cases-${target}.txt -P ${CMAKE_CURRENT_LIST_DIR}/run.cmake)
   # a build of its own on both cores: counted as two, so that ctest runs nothing beside it
   set_tests_properties(cross.${target} PROPERTIES TIMEOUT 1800 PROCESSORS 2 FIXTURES_SETUP cross.${target})

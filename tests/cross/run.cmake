@@ -1,18 +1,18 @@
 # Builds the core alone for one target, runs its tests there and prints its cases.
-#   cmake -DTARGET=x86-64|aarch64|wasm -DSOURCE=<project> -DWORK=<build folder> -DCASES=<file> -P run.cmake
+#   cmake -DPLATFORM=x86-64|aarch64|wasm -DSOURCE=<project> -DWORK=<build folder> -DCASES=<file> -P run.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNETA_CORE_ONLY=ON)
 set(environment)
-if(TARGET STREQUAL "x86-64")
+if(PLATFORM STREQUAL "x86-64")
   list(APPEND configure -DVORNETA_PORTABLE_INT128=ON -DCMAKE_CXX_FLAGS=-DVORNETA_ELEMENTARY_SERIES)
   set(run)
   set(suffix "")
-elseif(TARGET STREQUAL "aarch64")
+elseif(PLATFORM STREQUAL "aarch64")
   list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${SOURCE}/cmake/aarch64-linux-gnu.cmake)
   set(run qemu-aarch64 -L /usr/aarch64-linux-gnu)
   set(suffix "")
-elseif(TARGET STREQUAL "wasm")
+elseif(PLATFORM STREQUAL "wasm")
   # emcc runs node for its JavaScript tools, which find Debian's acorn there; node 20 needs
   # its fetch off for emscripten 3.1.6's output.
   set(environment ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
@@ -20,13 +20,13 @@ elseif(TARGET STREQUAL "wasm")
   set(run node --no-experimental-fetch)
   set(suffix ".js")
 else()
-  message(FATAL_ERROR "unknown target ${TARGET}")
+  message(FATAL_ERROR "unknown target ${PLATFORM}")
 endif()
 
 function(step)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${TARGET}: failed (${result}): ${ARGN}")
+    message(FATAL_ERROR "${PLATFORM}: failed (${result}): ${ARGN}")
   endif()
 endfunction()
 
@@ -35,6 +35,6 @@ step(${environment} ${CMAKE_COMMAND} --build ${WORK} --parallel 2 --target core_
 step(${run} ${WORK}/tests/core_tests${suffix} --gtest_brief=1)
 execute_process(COMMAND ${run} ${WORK}/vorneta_cases${suffix} OUTPUT_FILE ${CASES} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${TARGET}: the cases tool failed (${result})")
+  message(FATAL_ERROR "${PLATFORM}: the cases tool failed (${result})")
 endif()
-message(STATUS "${TARGET}: core tests passed, cases in ${CASES}")
+message(STATUS "${PLATFORM}: core tests passed, cases in ${CASES}")
