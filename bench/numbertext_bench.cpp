@@ -15,7 +15,7 @@ namespace {
 const std::vector<Quantity> &typicalValues()
 {
     static const std::vector<Quantity> values = {0.0123456_x, 3.3333333333_x, -50.0_x,   1234.5_x, 0.47_x,
-                                                 2.2e-6_x,    1.0_x / 3.0_x,   -0.0006_x, 99.96_x,  4.99996_x};
+                                                 2.2e-6_x,    1.0_x / 3.0_x,  -0.0006_x, 99.96_x,  4.99996_x};
     return values;
 }
 

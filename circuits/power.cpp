@@ -38,8 +38,9 @@ PowerReadings powerSliderChanged(PowerSlider slider, int position, char separato
     readings.reactive = KatMoc == Quantity(180)
         ? formatGeneral(Quantity(0), 2, 2, separator)
         : formatGeneral((sin(phaseRadians()) * apparentPower()).value(), 3, 2, separator);
-    readings.active = KatMoc == Quantity(90) ? formatGeneral(Quantity(0), 2, 2, separator)
-                                      : formatGeneral((cos(phaseRadians()) * apparentPower()).value(), 3, 2, separator);
+    readings.active = KatMoc == Quantity(90)
+        ? formatGeneral(Quantity(0), 2, 2, separator)
+        : formatGeneral((cos(phaseRadians()) * apparentPower()).value(), 3, 2, separator);
     return readings;
 }
 

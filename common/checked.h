@@ -31,8 +31,8 @@ public:
     constexpr Real() = default;
     constexpr Real(Quantity v) : v_(v) {}  // NOLINT: implicit on purpose, so 10 or 0.5 mix in
     template <typename T>
-        requires std::is_arithmetic_v<T> && (!std::is_same_v<T, long double>) && (!std::is_same_v<T, bool>)
-    constexpr Real(T v) : v_(v)  // NOLINT: as above; exact (see Extended)
+    requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, long double>)&&(!std::is_same_v<T, bool>)constexpr Real(T v)
+        : v_(v)  // NOLINT: as above; exact (see Extended)
     {}
     Real(long double) = delete;
 

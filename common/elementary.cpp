@@ -23,9 +23,10 @@ long double toHost(Extended x)
 #if VORNETA_EXTENDED_BY_UNIT
     return x.unitValue();
 #else
-    return __builtin_bit_cast(long double, (extended::UnitBits{x.significand(),
-                                                               static_cast<std::uint16_t>(x.field() | (x.negative() ? 0x8000 : 0)),
-                                                               {0, 0, 0}}));
+    return __builtin_bit_cast(long double,
+                              (extended::UnitBits{x.significand(),
+                                                  static_cast<std::uint16_t>(x.field() | (x.negative() ? 0x8000 : 0)),
+                                                  {0, 0, 0}}));
 #endif
 }
 

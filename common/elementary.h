@@ -11,8 +11,8 @@
 
 namespace vorneta::elementary {
 
-Extended exp(Extended x);   // +inf past the top of the range, NaN stays NaN, exp(-inf) = +0
-Extended sin(Extended x);   // for |x| < 2^63 (callers keep the 2^63 rule)
+Extended exp(Extended x);  // +inf past the top of the range, NaN stays NaN, exp(-inf) = +0
+Extended sin(Extended x);  // for |x| < 2^63 (callers keep the 2^63 rule)
 Extended cos(Extended x);
 struct SinCos
 {

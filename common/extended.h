@@ -22,7 +22,7 @@
 #include <limits>
 #include <type_traits>
 
-#if !defined(VORNETA_SOFT_EXTENDED) && (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)            \
+#if !defined(VORNETA_SOFT_EXTENDED) && (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)                 \
     && __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384 && __LDBL_MIN_EXP__ == -16381
 #define VORNETA_EXTENDED_BY_UNIT 1
 #else
@@ -86,10 +86,10 @@ public:
     constexpr Extended() = default;  // +0
     // Integers and doubles convert exactly (a double's 53 bits and range fit).
     template <typename T>
-        requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
-    constexpr Extended(T v)  // NOLINT: implicit on purpose, so that 2 * x reads as written
-        : Extended(fromInteger(isNegative(v), isNegative(v) ? 0 - static_cast<std::uint64_t>(v)
-                                                            : static_cast<std::uint64_t>(v)))
+    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)constexpr Extended(
+        T v)  // NOLINT: implicit on purpose, so that 2 * x reads as written
+        : Extended(fromInteger(isNegative(v),
+                               isNegative(v) ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v)))
     {}
     constexpr Extended(double v) : Extended(fromDouble(v)) {}  // NOLINT: as above, 0.5 * x
     // A host's long double is not converted implicitly: its format differs by machine.
@@ -110,8 +110,14 @@ public:
 #endif
     }
 
-    constexpr bool negative() const { return (signField() & 0x8000) != 0; }
-    constexpr int field() const { return signField() & 0x7FFF; }
+    constexpr bool negative() const
+    {
+        return (signField() & 0x8000) != 0;
+    }
+    constexpr int field() const
+    {
+        return signField() & 0x7FFF;
+    }
     constexpr std::uint64_t significand() const
     {
 #if VORNETA_EXTENDED_BY_UNIT
@@ -121,8 +127,14 @@ public:
 #endif
     }
 
-    constexpr bool isNan() const { return field() == 0x7FFF && (significand() << 1) != 0; }
-    constexpr bool isInf() const { return field() == 0x7FFF && (significand() << 1) == 0; }
+    constexpr bool isNan() const
+    {
+        return field() == 0x7FFF && (significand() << 1) != 0;
+    }
+    constexpr bool isInf() const
+    {
+        return field() == 0x7FFF && (significand() << 1) == 0;
+    }
     constexpr bool isFinite() const
     {
 #if VORNETA_EXTENDED_BY_UNIT
@@ -131,7 +143,10 @@ public:
 #endif
         return field() != 0x7FFF;
     }
-    constexpr bool isZero() const { return field() == 0 && significand() == 0; }
+    constexpr bool isZero() const
+    {
+        return field() == 0 && significand() == 0;
+    }
 
     friend constexpr Extended operator+(Extended a, Extended b)
     {
@@ -174,11 +189,26 @@ public:
 #endif
         return fromBits(!a.negative(), a.field(), a.significand());
     }
-    friend constexpr Extended operator+(Extended a) { return a; }
-    constexpr Extended &operator+=(Extended b) { return *this = *this + b; }
-    constexpr Extended &operator-=(Extended b) { return *this = *this - b; }
-    constexpr Extended &operator*=(Extended b) { return *this = *this * b; }
-    constexpr Extended &operator/=(Extended b) { return *this = *this / b; }
+    friend constexpr Extended operator+(Extended a)
+    {
+        return a;
+    }
+    constexpr Extended &operator+=(Extended b)
+    {
+        return *this = *this + b;
+    }
+    constexpr Extended &operator-=(Extended b)
+    {
+        return *this = *this - b;
+    }
+    constexpr Extended &operator*=(Extended b)
+    {
+        return *this = *this * b;
+    }
+    constexpr Extended &operator/=(Extended b)
+    {
+        return *this = *this / b;
+    }
 
     // IEEE comparisons: NaN is unordered, -0 equals +0.
     friend constexpr bool operator==(Extended a, Extended b)
@@ -201,7 +231,10 @@ public:
 #if VORNETA_EXTENDED_BY_UNIT
     // The unit's value, for the code that hands an operation to it (the elementary functions'
     // stand-in, the pixel conversion) and for the test that compares it with ours.
-    constexpr long double unitValue() const { return v_; }
+    constexpr long double unitValue() const
+    {
+        return v_;
+    }
     static constexpr Extended unit(long double v)
     {
         Extended x;
@@ -242,7 +275,8 @@ private:
         const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
         const std::uint64_t fraction = bits & ((1ULL << 52) - 1);
         if (exponent == 0x7FF)
-            return fromBits(negative, 0x7FFF, extended::kIntegerBit | (fraction << 11) | (fraction ? extended::kQuietBit : 0));
+            return fromBits(negative, 0x7FFF,
+                            extended::kIntegerBit | (fraction << 11) | (fraction ? extended::kQuietBit : 0));
         if (exponent == 0) {
             if (fraction == 0)
                 return fromBits(negative, 0, 0);
@@ -622,11 +656,13 @@ struct std::numeric_limits<vorneta::Extended>
     static constexpr vorneta::Extended denorm_min() { return vorneta::extended::kSmallestSubnormal; }
     static constexpr vorneta::Extended epsilon()
     {
-        return vorneta::Extended::fromBits(false, vorneta::extended::kExponentBias - 63, vorneta::extended::kIntegerBit);
+        return vorneta::Extended::fromBits(false, vorneta::extended::kExponentBias - 63,
+                                           vorneta::extended::kIntegerBit);
     }
     static constexpr vorneta::Extended infinity() { return vorneta::extended::kInfinity; }
     static constexpr vorneta::Extended quiet_NaN()
     {
-        return vorneta::Extended::fromBits(false, 0x7FFF, vorneta::extended::kIntegerBit | vorneta::extended::kQuietBit);
+        return vorneta::Extended::fromBits(false, 0x7FFF,
+                                           vorneta::extended::kIntegerBit | vorneta::extended::kQuietBit);
     }
 };

@@ -198,21 +198,18 @@ void presses()
     const auto trace = std::make_unique<PlotTrace>();
     line("# Ładowanie kondensatora: T, U, R, C");
     const std::vector<CapacitorInputs> capacitor = {
-        {"1", "10", "1000", "0,0001"},
-        {"5", "12", "2200", "0,00047"},
-        {"0,001", "-5", "10", "1E-6"},
-        {"1E-12", "3,3", "1E3", "1E-15"},
-        {"100", "230", "1E6", "0,0001"},
-        {"37", "1", "-1", "1"},           // R*C < 0: the curve runs off the plot
-        {"1", "10", "0", "0,0001"},       // no resistance
-        {"1", "0", "1000", "0,0001"},     // no voltage
-        {"0", "10", "1000", "0,0001"},    // no time
-        {"1", "10", "1000", "0"},         // no capacitance
-        {"20000", "1", "-1", "1"},        // e^20000: overflow
-        {"1E4000", "1E4000", "1", "1"},   // products beyond the range
-        {"1E-4000", "1", "1E-4000", "1"}, // underflow to subnormals
-        {"-1", "10", "1000", "0,0001"},   // negative time
-        {"1", "10", "1000", "x"},         // not a number
+        {"1", "10", "1000", "0,0001"},      {"5", "12", "2200", "0,00047"},
+        {"0,001", "-5", "10", "1E-6"},      {"1E-12", "3,3", "1E3", "1E-15"},
+        {"100", "230", "1E6", "0,0001"},    {"37", "1", "-1", "1"},  // R*C < 0: the curve runs off the plot
+        {"1", "10", "0", "0,0001"},                                  // no resistance
+        {"1", "0", "1000", "0,0001"},                                // no voltage
+        {"0", "10", "1000", "0,0001"},                               // no time
+        {"1", "10", "1000", "0"},                                    // no capacitance
+        {"20000", "1", "-1", "1"},                                   // e^20000: overflow
+        {"1E4000", "1E4000", "1", "1"},                              // products beyond the range
+        {"1E-4000", "1", "1E-4000", "1"},                            // underflow to subnormals
+        {"-1", "10", "1000", "0,0001"},                              // negative time
+        {"1", "10", "1000", "x"},                                    // not a number
         {"1", "1,18E4932", "1E-4932", "1"},
     };
     Surface image5 = makeCapacitorSurface();
@@ -237,17 +234,17 @@ void presses()
         {"5", "1000", "0,001", "2", "10", "0", "50", "77"},
         {"0,05", "10", "0,0001", "7", "-1", "230", "50", "-60"},
         {"3", "2200", "0,001", "0", "0", "1", "0,5", "200"},
-        {"1", "1", "1E-5", "0", "10", "0", "1", "0"},        // a transient down to the range's bottom
+        {"1", "1", "1E-5", "0", "10", "0", "1", "0"},  // a transient down to the range's bottom
         {"6,2832", "1", "1,73205080756887729", "4", "4", "3", "0,159154943091895336", "60"},
-        {"0", "1000", "0,001", "2", "5", "3", "50", "90"},    // no time
-        {"1", "0", "0,001", "2", "5", "3", "50", "90"},       // no resistance
-        {"1", "1000", "0,001", "2", "5", "3", "0", "90"},     // no frequency
-        {"1", "1000", "0,001", "0", "0", "0", "50", "0"},     // nothing at all: full scale 0
-        {"20000", "-1", "1", "1", "0", "1", "1", "0"},        // e^20000: overflow
-        {"1", "1000", "0,001", "1E4000", "1", "1", "1", "0"}, // beyond the range
-        {"1E30", "1", "1", "0", "0", "1", "1", "0"},          // sines of huge arguments
-        {"1", "1000", "0,001", "2", "5", "3", "1E25", "45"},  // past 2^63 radians
-        {"1", "1000", "0,001", "2", "5", "3", "50", "abc"},   // not a number
+        {"0", "1000", "0,001", "2", "5", "3", "50", "90"},     // no time
+        {"1", "0", "0,001", "2", "5", "3", "50", "90"},        // no resistance
+        {"1", "1000", "0,001", "2", "5", "3", "0", "90"},      // no frequency
+        {"1", "1000", "0,001", "0", "0", "0", "50", "0"},      // nothing at all: full scale 0
+        {"20000", "-1", "1", "1", "0", "1", "1", "0"},         // e^20000: overflow
+        {"1", "1000", "0,001", "1E4000", "1", "1", "1", "0"},  // beyond the range
+        {"1E30", "1", "1", "0", "0", "1", "1", "0"},           // sines of huge arguments
+        {"1", "1000", "0,001", "2", "5", "3", "1E25", "45"},   // past 2^63 radians
+        {"1", "1000", "0,001", "2", "5", "3", "50", "abc"},    // not a number
         {"1", "1000", "0,001", "1,18E4932", "0", "0", "1", "0"},
     };
     Surface image7 = makeRcSurface();
@@ -260,7 +257,10 @@ void presses()
             join({in.czasRC, in.rezystancjaRC, in.pojemnoscRC, in.napPoczRC, in.skladStalaRC, in.skladZmiennaRC,
                   in.okresRC, in.katRC}),
             [&] { rcPress(in, ',', image7, grid2, rr, trace.get()); }, grid2,
-            [&] { return join({rr.label122, rr.label123, rr.label124}); }, image7, *trace);
+            [&] {
+                return join({rr.label122, rr.label123, rr.label124});
+            },
+            image7, *trace);
     }
 }
 
@@ -303,8 +303,8 @@ void digests()
         const auto o = a <=> b;
         order.add(std::uint64_t(o < 0 ? 1 : o > 0 ? 2 : o == 0 ? 3 : 4));
     }
-    line("+ " + sum.text() + ", - " + difference.text() + ", * " + product.text() + ", / " + quotient.text()
-         + ", sqrt " + root.text() + ", <=> " + order.text());
+    line("+ " + sum.text() + ", - " + difference.text() + ", * " + product.text() + ", / " + quotient.text() + ", sqrt "
+         + root.text() + ", <=> " + order.text());
 
     Digest general, fixed, parsed;
     for (int i = 0; i < 100000; ++i) {

@@ -55,7 +55,8 @@ int main(int argc, char **argv)
     drawRcFrame(image7);
     writeRcHeadings(grid2);
     const RcInputs rc = {"0,2", "100", "0,001", "-2", "3", "5", "10", "30"};
-    const double rcMs = millisecondsPerPress([&] { rcPress(rc, ',', image7, grid2, rcReadouts, trace.get()); }, seconds);
+    const double rcMs =
+        millisecondsPerPress([&] { rcPress(rc, ',', image7, grid2, rcReadouts, trace.get()); }, seconds);
 
     std::printf("capacitor press %.3f ms\nRC press %.3f ms\n", capacitorMs, rcMs);
     return 0;

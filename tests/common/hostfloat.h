@@ -22,9 +22,10 @@ inline long double toHost(Extended x)
 {
     static_assert(std::numeric_limits<long double>::digits == 64 || std::numeric_limits<long double>::digits == 113);
     if constexpr (std::numeric_limits<long double>::digits == 64) {
-        return __builtin_bit_cast(long double, (extended::UnitBits{x.significand(),
-                                                                   static_cast<std::uint16_t>(x.field() | (x.negative() ? 0x8000 : 0)),
-                                                                   {0, 0, 0}}));
+        return __builtin_bit_cast(
+            long double,
+            (extended::UnitBits{
+                x.significand(), static_cast<std::uint16_t>(x.field() | (x.negative() ? 0x8000 : 0)), {0, 0, 0}}));
     } else {
         struct Quad
         {
@@ -42,14 +43,16 @@ inline long double toHost(Extended x)
         if (x.field() == 0 && top - (std::countl_zero(significand)) < -16382) {
             // a binary128 subnormal: value = fraction * 2^-16494, significand * 2^-16445
             const extended::u128 fraction = extended::u128(significand) << 49;
-            return __builtin_bit_cast(long double, (Quad{extended::low64(fraction), sign | extended::high64(fraction)}));
+            return __builtin_bit_cast(long double,
+                                      (Quad{extended::low64(fraction), sign | extended::high64(fraction)}));
         }
         const int lead = std::countl_zero(significand);
         significand <<= lead;
         top -= lead;
         const extended::u128 fraction = extended::u128(significand << 1) << 48;  // 112 bits
-        return __builtin_bit_cast(long double, (Quad{extended::low64(fraction),
-                                                     sign | (std::uint64_t(top + 16383) << 48) | extended::high64(fraction)}));
+        return __builtin_bit_cast(
+            long double,
+            (Quad{extended::low64(fraction), sign | (std::uint64_t(top + 16383) << 48) | extended::high64(fraction)}));
     }
 }
 
@@ -66,8 +69,7 @@ inline Extended fromHost(long double v)
         const Quad q = __builtin_bit_cast(Quad, v);
         const bool negative = (q.high >> 63) != 0;
         const int field = static_cast<int>((q.high >> 48) & 0x7FFF);
-        const extended::u128 fraction =
-            (extended::u128(q.high & ((1ULL << 48) - 1)) << 64) | extended::u128(q.low);
+        const extended::u128 fraction = (extended::u128(q.high & ((1ULL << 48) - 1)) << 64) | extended::u128(q.low);
         if (field == 0x7FFF) {
             const std::uint64_t top = extended::low64(fraction >> 49);
             if (fraction == 0)

@@ -41,7 +41,7 @@ TEST(Checked, UnderflowDenormalsAndInexactPassSilently)
     EXPECT_NO_THROW(tiny / Real(1e10_x));          // denormal result
     EXPECT_EQ((tiny * tiny).value(), 0.0_x);       // underflow to zero
     EXPECT_EQ(exp(Real(-100000)).value(), 0.0_x);  // exponential underflow
-    EXPECT_NO_THROW(Real(1) / Real(3));           // inexact
+    EXPECT_NO_THROW(Real(1) / Real(3));            // inexact
     EXPECT_EQ((Real(1) / Real(3)).value(), 1.0_x / 3.0_x);
 }
 
@@ -54,8 +54,8 @@ TEST(Checked, SineAndCosineVanishBeyondTwoTo63)
     EXPECT_EQ(cos(Real(0)).value(), 1.0_x);
     // both at once, by the same rule and to the same bits
     const Quantity nan = std::numeric_limits<Quantity>::quiet_NaN();
-    for (const Quantity x : {twoTo63, -twoTo63 * 4, nextToward(twoTo63, 0), -nextToward(twoTo63, 0), 0.0_x,
-                             1e-4000_x, 0.5_x, -3.0_x, 1e10_x, 1e18_x, 7e18_x}) {
+    for (const Quantity x : {twoTo63, -twoTo63 * 4, nextToward(twoTo63, 0), -nextToward(twoTo63, 0), 0.0_x, 1e-4000_x,
+                             0.5_x, -3.0_x, 1e10_x, 1e18_x, 7e18_x}) {
         const SinCos both = sinCos(Real(x));
         EXPECT_EQ(both.sin, sin(Real(x))) << x;
         EXPECT_EQ(both.cos, cos(Real(x))) << x;
@@ -126,7 +126,12 @@ TEST(Checked, PixelRoundingAgreesWithTheUnitsOwnRoundingOverTheRange)
         {
             ~Restore() { std::fesetround(FE_TONEAREST); }
         } restore;
-        ASSERT_EQ(std::fesetround(mode.mode), 0);
+        const int set = std::fesetround(mode.mode);
+#if defined(__EMSCRIPTEN__)
+        if (set != 0 && mode.mode != FE_TONEAREST)
+            continue;  // WebAssembly has no other rounding mode
+#endif
+        ASSERT_EQ(set, 0);
         for (const auto &[v, nearest] : values) {
             if (nearest >= -0x1p63L && nearest < 0x1p63L) {
                 ASSERT_EQ(roundToPixel(Real(fromHost(v))), static_cast<Pixel>(nearest)) << fromHost(v);

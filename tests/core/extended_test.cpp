@@ -71,11 +71,11 @@ std::vector<Extended> edgeValues()
                  {kMaxField, kIntegerBit},
                  {kMaxField, ~0ULL - 1},
                  {kMaxField, ~0ULL},
-                 {0x7FFF, kIntegerBit},                         // infinity
-                 {0x7FFF, kIntegerBit | kQuietBit},             // quiet NaN (negative: the default)
-                 {0x7FFF, kIntegerBit | kQuietBit | 0x1234},    // quiet NaN with a payload
-                 {0x7FFF, kIntegerBit | 1},                     // signalling NaN
-                 {0x7FFF, kIntegerBit | 0x3FFFFFFFFFFFFFFFULL}, // signalling NaN, largest payload
+                 {0x7FFF, kIntegerBit},                          // infinity
+                 {0x7FFF, kIntegerBit | kQuietBit},              // quiet NaN (negative: the default)
+                 {0x7FFF, kIntegerBit | kQuietBit | 0x1234},     // quiet NaN with a payload
+                 {0x7FFF, kIntegerBit | 1},                      // signalling NaN
+                 {0x7FFF, kIntegerBit | 0x3FFFFFFFFFFFFFFFULL},  // signalling NaN, largest payload
              })
             values.push_back(bits(negative, field, significand));
     }
@@ -151,7 +151,10 @@ struct Compared
 Compared evaluate(Operation operation, Extended a, Extended b)
 {
     const auto ordering = [](std::partial_ordering o) {
-        return Extended(o == std::partial_ordering::less ? 1 : o == std::partial_ordering::greater ? 2 : o == 0 ? 3 : 4);
+        return Extended(o == std::partial_ordering::less          ? 1
+                            : o == std::partial_ordering::greater ? 2
+                            : o == 0                              ? 3
+                                                                  : 4);
     };
     switch (operation) {
     case Operation::Add: return {extended::soft::add(a, b), a + b};
@@ -171,6 +174,14 @@ Compared evaluate(Operation operation, Extended a, Extended b)
 class UnitIsOurArithmetic : public testing::TestWithParam<Operation>
 {};
 
+// Ten million pairs; under the sanitizers, which look for faults of memory and undefined
+// behaviour rather than of numbers, and run our code unoptimised, a fiftieth of them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kPairs = 200'000;
+#else
+constexpr int kPairs = 10'000'000;
+#endif
+
 }  // namespace
 
 // Ten million random operand pairs an operation, then every pair of the edge values: our
@@ -186,7 +197,7 @@ TEST_P(UnitIsOurArithmetic, OnTenMillionPairsAndTheEdges)
         if (!same(c.ours, c.unit) && ++mismatches <= 10)
             ADD_FAILURE() << show(a) << ", " << show(b) << ": ours " << show(c.ours) << ", the unit's " << show(c.unit);
     };
-    for (int i = 0; i < 10'000'000; ++i) {
+    for (int i = 0; i < kPairs; ++i) {
         const Extended a = operands.any();
         check(a, operands.second(a, kind));
     }
@@ -274,9 +285,9 @@ constexpr Extended kDenormMin = Extended::fromBits(false, 0, 1);
 }  // namespace
 static_assert(sameBits(Extended(1) / Extended(3), Extended::fromBits(false, kExponentBias - 2, 0xAAAAAAAAAAAAAAABULL)));
 static_assert(sameBits(extended::sqrt(Extended(2)), Extended::fromBits(false, kExponentBias, 0xB504F333F9DE6484ULL)));
-static_assert(sameBits(kDenormMin / Extended(2), Extended(0)));                  // a tie, to even: 0
-static_assert(sameBits(kDenormMin * Extended(3) / Extended(2), kDenormMin * 2)); // 1.5: to even, 2
-static_assert(sameBits(Extended(0.1) - Extended(0.1), Extended(0)));             // +0, not -0
+static_assert(sameBits(kDenormMin / Extended(2), Extended(0)));                   // a tie, to even: 0
+static_assert(sameBits(kDenormMin * Extended(3) / Extended(2), kDenormMin * 2));  // 1.5: to even, 2
+static_assert(sameBits(Extended(0.1) - Extended(0.1), Extended(0)));              // +0, not -0
 static_assert(sameBits(-Extended(0) + -Extended(0), -Extended(0)));
 static_assert(sameBits(extended::kLargest * Extended(2), extended::kInfinity));
 static_assert(Extended(-0.0) == Extended(0) && !(extended::kDefaultNan == extended::kDefaultNan));

@@ -407,8 +407,7 @@ TEST(NumberParser, HalfwayTextsRoundToEvenAndEveryDigitCounts)
     for (const Neighbours n :
          {Neighbours{one, 70}, Neighbours{nextToward(one, 2), 70}, Neighbours{0.0_x, 16450},
           Neighbours{Limits::denorm_min(), 16450}, Neighbours{nextToward(Limits::min(), 0), 16450},
-          Neighbours{1e300_x, 0}, Neighbours{nextToward(1e300_x, 0), 0},
-          Neighbours{nextToward(Limits::max(), 0), 0}}) {
+          Neighbours{1e300_x, 0}, Neighbours{nextToward(1e300_x, 0), 0}, Neighbours{nextToward(Limits::max(), 0), 0}}) {
         const Quantity above = nextToward(n.below, __builtin_infl());
         const std::string mid = halve(add(exactDecimal(n.below, n.places), exactDecimal(above, n.places)));
         SCOPED_TRACE("halfway after " + describe(n.below));

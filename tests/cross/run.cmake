@@ -2,7 +2,9 @@
 #   cmake -DPLATFORM=x86-64|aarch64|wasm -DSOURCE=<project> -DWORK=<build folder> -DCASES=<file> -P run.cmake
 cmake_minimum_required(VERSION 3.25)
 
-set(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORNETA_CORE_ONLY=ON)
+# -O2 as the ordinary build (GCC 12 warns falsely of overlapping copies in strings at -O3).
+set(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G Ninja -DCMAKE_BUILD_TYPE=Release
+    "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DVORNETA_CORE_ONLY=ON)
 set(environment)
 if(PLATFORM STREQUAL "x86-64")
   list(APPEND configure -DVORNETA_PORTABLE_INT128=ON -DCMAKE_CXX_FLAGS=-DVORNETA_ELEMENTARY_SERIES)
