@@ -78,11 +78,34 @@ using extended::kIntegerBit;
 
 constexpr Extended kLn2 = Extended::fromBits(false, 16382, 0xB17217F7D1CF79ACULL);
 constexpr Extended kHalfPi = Extended::fromBits(false, 16383, 0xC90FDAA22168C235ULL);
-constexpr Extended kHalfPiLow = Extended::fromBits(true, 16383 - 65, 0xECE675D1FC8F8CBBULL);
+constexpr Extended kTwoOverPi = Extended::fromBits(false, 16382, 0xA2F9836E4E44152AULL);
 
 Extended power(int k)  // 2^k within the normal range
 {
     return Extended::fromBits(false, extended::kExponentBias + k, kIntegerBit);
+}
+
+// pi/2 in three parts of 64 bits (its first 192 bits).
+const Extended kHalfPiParts[3] = {Extended::fromBits(false, 16383, 0xC90FDAA22168C234ULL),
+                                  Extended::fromBits(false, 16383 - 64, 0xC4C6628B80DC1CD1ULL),
+                                  Extended(0x29024E088A67CC74ULL) * power(-191)};
+
+// a * b as a sum hi + lo, exactly (Dekker's product on halves of 32 bits).
+struct Sum
+{
+    Extended hi, lo;
+};
+Sum exactProduct(Extended a, Extended b)
+{
+    const Extended splitter = Extended(4294967297ULL);  // 2^32 + 1
+    const auto split = [&](Extended x) {
+        const Extended c = x * splitter;
+        const Extended high = c - (c - x);
+        return Sum{high, x - high};
+    };
+    const Sum x = split(a), y = split(b);
+    const Extended p = a * b;
+    return {p, (((x.hi * y.hi - p) + x.hi * y.lo) + x.lo * y.hi) + x.lo * y.lo};
 }
 
 // The Taylor series of e^r for |r| <= 0.35.
@@ -102,12 +125,19 @@ struct Reduced
     Extended r;
 };
 
+// x - n pi/2 for the nearest n, with pi/2 to 192 bits and exact products: a few units of the
+// last place even for x near 2^63.
 Reduced reduce(Extended x)
 {
     std::int64_t n = 0;
-    extended::roundToInt64(x / kHalfPi, n);
+    extended::roundToInt64(x * kTwoOverPi, n);
     const Extended k(n);
-    return {n, (x - k * kHalfPi) - k * kHalfPiLow};
+    Extended r = x;
+    for (const Extended part : kHalfPiParts) {
+        const Sum p = exactProduct(k, part);
+        r = (r - p.hi) - p.lo;
+    }
+    return {n, r};
 }
 
 Extended sinSmall(Extended r)

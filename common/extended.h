@@ -100,7 +100,7 @@ public:
         const auto signField = static_cast<std::uint16_t>((field & 0x7FFF) | (negative ? 0x8000 : 0));
 #if VORNETA_EXTENDED_BY_UNIT
         Extended x;
-        x.v_ = std::bit_cast<long double>(extended::UnitBits{significand, signField, {0, 0, 0}});
+        x.v_ = __builtin_bit_cast(long double, (extended::UnitBits{significand, signField, {0, 0, 0}}));
         return x;
 #else
         Extended x;
@@ -121,7 +121,7 @@ public:
     constexpr std::uint64_t significand() const
     {
 #if VORNETA_EXTENDED_BY_UNIT
-        return std::bit_cast<extended::UnitBitsRead>(v_).significand;
+        return __builtin_bit_cast(extended::UnitBitsRead, v_).significand;
 #else
         return significand_;
 #endif
@@ -247,7 +247,7 @@ private:
     constexpr std::uint16_t signField() const
     {
 #if VORNETA_EXTENDED_BY_UNIT
-        return std::bit_cast<extended::UnitBitsRead>(v_).signField;
+        return __builtin_bit_cast(extended::UnitBitsRead, v_).signField;
 #else
         return signField_;
 #endif
@@ -270,7 +270,7 @@ private:
     }
     static constexpr Extended fromDouble(double v)
     {
-        const auto bits = std::bit_cast<std::uint64_t>(v);
+        const auto bits = __builtin_bit_cast(std::uint64_t, v);
         const bool negative = (bits >> 63) != 0;
         const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
         const std::uint64_t fraction = bits & ((1ULL << 52) - 1);

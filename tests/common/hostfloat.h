@@ -108,10 +108,33 @@ inline std::ostream &operator<<(std::ostream &out, Extended x)
     return out;
 }
 
-// The neighbour of x toward `toward`, through the host (exact both ways).
-inline Extended nextToward(Extended x, long double toward)
+// The extended neighbour of a finite x toward `toward` (its format's own next value, which
+// the host's nextafter would not give where the host's format is wider).
+inline Extended nextToward(Extended x, Extended toward)
 {
-    return fromHost(__builtin_nextafterl(toHost(x), toward));
+    if (x.isNan() || toward.isNan() || x == toward)
+        return x;
+    if (x.isZero())
+        return Extended::fromBits(toward < x, 0, 1);
+    const bool larger = (toward > x) != x.negative();  // the magnitude grows
+    int field = x.field();
+    std::uint64_t significand = x.significand();
+    if (larger) {
+        if (++significand == 0) {
+            significand = extended::kIntegerBit;
+            ++field;
+        } else if (field == 0 && significand == extended::kIntegerBit) {
+            field = 1;  // from the largest subnormal to the smallest normal
+        }
+    } else {
+        if (field > 0 && significand == extended::kIntegerBit) {
+            --field;
+            significand = field ? ~0ULL : extended::kIntegerBit - 1;
+        } else {
+            --significand;
+        }
+    }
+    return Extended::fromBits(x.negative(), field, significand);
 }
 
 }  // namespace vorneta

@@ -107,7 +107,7 @@ TEST(Checked, PixelRoundingAgreesWithTheUnitsOwnRoundingOverTheRange)
         if (i % 4 == 0)
             v = std::floor(v) + 0.5L;
         if (i % 8 == 1)
-            v = std::nextafter(std::floor(v) + 0.5L, (random() % 2) ? 10.0L : -10.0L);
+            v = toHost(nextToward(fromHost(std::floor(v) + 0.5L), (random() % 2) ? 10 : -10));
         if (random() % 2)
             v = -v;
         values.push_back({v, std::nearbyint(v)});

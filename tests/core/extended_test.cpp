@@ -231,7 +231,7 @@ TEST(Extended, ConversionsAsTheUnitMakesThem)
         const auto n = static_cast<std::int64_t>(random() >> (random() % 64));
         const std::int64_t signedN = random() % 2 ? n : -n;
         ASSERT_TRUE(same(Extended(signedN), Extended::unit(static_cast<long double>(signedN)))) << signedN;
-        const auto d = std::bit_cast<double>(random());
+        const auto d = __builtin_bit_cast(double, random());
         if (d == d) {  // (a double NaN never comes in)
             ASSERT_TRUE(same(Extended(d), Extended::unit(static_cast<long double>(d)))) << d;
         }

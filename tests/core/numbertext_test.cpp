@@ -408,7 +408,7 @@ TEST(NumberParser, HalfwayTextsRoundToEvenAndEveryDigitCounts)
          {Neighbours{one, 70}, Neighbours{nextToward(one, 2), 70}, Neighbours{0.0_x, 16450},
           Neighbours{Limits::denorm_min(), 16450}, Neighbours{nextToward(Limits::min(), 0), 16450},
           Neighbours{1e300_x, 0}, Neighbours{nextToward(1e300_x, 0), 0}, Neighbours{nextToward(Limits::max(), 0), 0}}) {
-        const Quantity above = nextToward(n.below, __builtin_infl());
+        const Quantity above = nextToward(n.below, Limits::infinity());
         const std::string mid = halve(add(exactDecimal(n.below, n.places), exactDecimal(above, n.places)));
         SCOPED_TRACE("halfway after " + describe(n.below));
         const Quantity even = evenMantissa(n.below) ? n.below : above;
@@ -610,7 +610,7 @@ TEST(NumberText, EighteenDigitsAcrossTheWholeRangeAsAnExactPrintf)
         const Quantity power = readC(("1e" + std::to_string(k)).c_str(), cLocale());
         values.push_back(power);
         values.push_back(nextToward(power, 0));
-        values.push_back(nextToward(power, __builtin_infl()));
+        values.push_back(nextToward(power, Limits::infinity()));
         // where the 19th digit rounds the 18 up to a power of ten, or just fails to
         values.push_back(power * (1 - 1e-18_x));
         values.push_back(power * (1 - 4.9e-18_x));
