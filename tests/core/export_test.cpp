@@ -263,6 +263,17 @@ FileCalls failing(std::function<void(FileCalls &)> change)
     return calls;
 }
 
+// Whether this process may become another user (the superuser, on a system with processes and
+// users: WebAssembly under node has neither).
+bool maySwitchUser()
+{
+#if defined(__EMSCRIPTEN__)
+    return false;
+#else
+    return ::geteuid() == 0;
+#endif
+}
+
 // The ordinary user the folder tests save as: the superuser may create files in any folder.
 struct OrdinaryUser
 {
@@ -535,7 +546,7 @@ TEST_F(TableFile, ShortWritesAndInterruptionsStillWriteEverything)
 
 TEST_F(TableFile, FolderTakingNoNewFilesFromTheUserGetsTheFileWrittenInPlace)
 {
-    if (::geteuid() != 0)
+    if (!maySwitchUser())
         GTEST_SKIP() << "setting up another user's files and saving as an ordinary user needs the superuser";
     const OrdinaryUser user = nobody();
     ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
@@ -593,7 +604,7 @@ TEST_F(TableFile, FolderTakingNoNewFilesFromTheUserGetsTheFileWrittenInPlace)
 
 TEST_F(TableFile, FailureWhileWritingInPlacePutsTheEarlierContentBack)
 {
-    if (::geteuid() != 0)
+    if (!maySwitchUser())
         GTEST_SKIP() << "saving as an ordinary user needs the superuser to switch to one";
     const OrdinaryUser user = nobody();
     ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
