@@ -48,7 +48,10 @@ public:
     SmallFileSystem(const SmallFileSystem &) = delete;
     SmallFileSystem &operator=(const SmallFileSystem &) = delete;
 
-    bool mounted() const { return mounted_; }
+    bool mounted() const
+    {
+        return mounted_;
+    }
 
     // Makes the mounted file system read-only; false where it cannot.
     bool remountReadOnly() const
