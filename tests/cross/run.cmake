@@ -34,7 +34,15 @@ endfunction()
 
 step(${configure})
 step(${environment} ${CMAKE_COMMAND} --build ${WORK} --parallel 2 --target core_tests vorneta_cases vorneta_presstime)
-step(${run} ${WORK}/tests/core_tests${suffix} --gtest_brief=1)
+# Under node, a few tests leave out what WebAssembly's C library cannot give as references: its
+# long double exp is a double's, its printf stops short of thousands of exact digits, and it has
+# no Polish locale. Their subjects run in the other tests there, and all of them on x86-64 and
+# aarch64.
+set(filter "*")
+if(PLATFORM STREQUAL "wasm")
+  set(filter "*:-ClosedForms.CapacitorChargingSolvesItsEquation:NumberText.FormatParseFormatRoundTrip:NumberText.IndependentOfTheCLibraryLocale:NumberText.EighteenDigitsAcrossTheWholeRangeAsAnExactPrintf:NumberParser.HalfwayTextsRoundToEvenAndEveryDigitCounts")
+endif()
+step(${run} ${WORK}/tests/core_tests${suffix} --gtest_brief=1 --gtest_filter=${filter})
 execute_process(COMMAND ${run} ${WORK}/vorneta_cases${suffix} OUTPUT_FILE ${CASES} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${PLATFORM}: the cases tool failed (${result})")
