@@ -274,7 +274,8 @@ Extended randomValue(std::mt19937_64 &random)
     if (random() % 4 == 0)
         significand &= ~0ULL << (random() % 64);
     significand = field ? significand | extended::kIntegerBit : significand & ~extended::kIntegerBit;
-    return Extended::fromBits(random() % 2 != 0, field, significand);
+    const bool negative = random() % 2 != 0;
+    return Extended::fromBits(negative, field, significand);
 }
 
 // Values of the magnitudes the program shows, as the functions meet them.
@@ -282,7 +283,8 @@ Extended ordinaryValue(std::mt19937_64 &random, int lowExponent, int highExponen
 {
     const int field = extended::kExponentBias + lowExponent
         + static_cast<int>(random() % static_cast<std::uint64_t>(highExponent - lowExponent + 1));
-    return Extended::fromBits(random() % 2 != 0, field, random() | extended::kIntegerBit);
+    const bool negative = random() % 2 != 0;  // one draw a statement: the order is the same everywhere
+    return Extended::fromBits(negative, field, random() | extended::kIntegerBit);
 }
 
 void digests()
@@ -293,8 +295,10 @@ void digests()
     for (int i = 0; i < 200000; ++i) {
         const Extended a = randomValue(random);
         Extended b = randomValue(random);
-        if (i % 2)  // near each other
-            b = Extended::fromBits(random() % 2 != 0, a.field(), random() | extended::kIntegerBit);
+        if (i % 2) {  // near each other
+            const bool negative = random() % 2 != 0;
+            b = Extended::fromBits(negative, a.field(), random() | extended::kIntegerBit);
+        }
         sum.add(a + b);
         difference.add(a - b);
         product.add(a * b);
