@@ -41,8 +41,8 @@ const Arguments &rcArguments()
     static const Arguments arguments = [] {
         Arguments a;
         const Real Um = sqrt(Real(2)) * Real(5);
-        const RcDerived d = deriveRc(Real(0.2L), Real(100), Real(0.001L), Real(-2), Real(3), Um, Real(1) / Real(10),
-                                     Real(30));
+        const RcDerived d =
+            deriveRc(Real(0.2L), Real(100), Real(0.001L), Real(-2), Real(3), Um, Real(1) / Real(10), Real(30));
         Real t = 0;
         for (int k = 1; k <= 420; ++k) {
             t = t + d.dt;
@@ -93,9 +93,9 @@ void perCall(benchmark::State &state, const std::vector<Extended> &arguments, Ca
             call(x);
         calls += arguments.size();
     }
-    state.counters["per_call"] = benchmark::Counter(static_cast<double>(calls) / static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsIterationInvariantRate
-                                                        | benchmark::Counter::kInvert);
+    state.counters["per_call"] =
+        benchmark::Counter(static_cast<double>(calls) / static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["exact"] = static_cast<double>(elementary::exactPathRuns() - before) / static_cast<double>(calls);
 }
 
@@ -103,17 +103,10 @@ void ours(benchmark::State &state, const std::vector<Extended> &arguments, int f
 {
     perCall(state, arguments, [function](Extended x) {
         switch (function) {
-        case 0:
-            benchmark::DoNotOptimize(elementary::exp(x));
-            break;
-        case 1:
-            benchmark::DoNotOptimize(elementary::sinCos(x));
-            break;
-        case 2:
-            benchmark::DoNotOptimize(elementary::sin(x));
-            break;
-        default:
-            benchmark::DoNotOptimize(elementary::atan(x));
+        case 0: benchmark::DoNotOptimize(elementary::exp(x)); break;
+        case 1: benchmark::DoNotOptimize(elementary::sinCos(x)); break;
+        case 2: benchmark::DoNotOptimize(elementary::sin(x)); break;
+        default: benchmark::DoNotOptimize(elementary::atan(x));
         }
     });
 }
@@ -126,9 +119,7 @@ void library(benchmark::State &state, const std::vector<Extended> &arguments, in
     for (auto _ : state) {
         for (const long double x : values) {
             switch (function) {
-            case 0:
-                benchmark::DoNotOptimize(std::exp(x));
-                break;
+            case 0: benchmark::DoNotOptimize(std::exp(x)); break;
             case 1: {
                 long double s = 0, c = 0;
                 ::sincosl(x, &s, &c);
@@ -136,18 +127,15 @@ void library(benchmark::State &state, const std::vector<Extended> &arguments, in
                 benchmark::DoNotOptimize(c);
                 break;
             }
-            case 2:
-                benchmark::DoNotOptimize(std::sin(x));
-                break;
-            default:
-                benchmark::DoNotOptimize(std::atan(x));
+            case 2: benchmark::DoNotOptimize(std::sin(x)); break;
+            default: benchmark::DoNotOptimize(std::atan(x));
             }
         }
         calls += values.size();
     }
-    state.counters["per_call"] = benchmark::Counter(static_cast<double>(calls) / static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsIterationInvariantRate
-                                                        | benchmark::Counter::kInvert);
+    state.counters["per_call"] =
+        benchmark::Counter(static_cast<double>(calls) / static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ __extension__ typedef __int128 i128;
 thread_local std::uint64_t exactRuns = 0;
 thread_local int forcedLevel = 0;  // testing::forceExactPath
 
-constexpr int kBias = extended::kExponentBias;   // 16383
+constexpr int kBias = extended::kExponentBias;      // 16383
 constexpr int kTiny = extended::kSmallestExponent;  // -16445: the subnormals' last bit
 constexpr u64 kTop = 1ULL << 63;
 
@@ -65,8 +65,7 @@ inline int leadingZeros(u128 x)  // x != 0
 // The x87 unit's default NaN, the answer to an invalid operation.
 constexpr Extended kDefaultNaN = Extended::fromBits(true, 0x7FFF, 0xC000000000000000ULL);
 
-enum class Kind
-{
+enum class Kind {
     Zero,
     Finite,
     Infinite,
@@ -101,7 +100,7 @@ Argument unpack(Extended x)
     }
     if (field == 0) {
         if (m == 0)
-            return a;  // zero
+            return a;                           // zero
         const int shift = std::countl_zero(m);  // a denormal (or pseudo-denormal) m * 2^-16445
         a.kind = Kind::Finite;
         a.m = m << shift;
@@ -146,8 +145,8 @@ Extended roundToExtended(bool negative, const u64 *limbs, int n, int exp2)
     if (top < 0)
         return Extended::fromBits(negative, 0, 0);
     const int length = 64 * top + 64 - std::countl_zero(limbs[top]);  // bits of the integer
-    const int lead = length - 1 + exp2;                                  // value in [2^lead, 2^(lead+1))
-    int last = std::max(lead - 63, kTiny);                               // weight of the significand's last bit
+    const int lead = length - 1 + exp2;                               // value in [2^lead, 2^(lead+1))
+    int last = std::max(lead - 63, kTiny);                            // weight of the significand's last bit
     const int drop = last - exp2;
     auto bitsAt = [&](int position) {  // the 64 bits from `position` up
         const int index = position >> 6, shift = position & 63;
@@ -403,8 +402,7 @@ bool roundExact(bool negative, const Fix &v, u64 err, int exp2, Extended &out, b
 
 // sum (-1)^i z^i / d_i with d_i = (2i+1)! (sine), (2i)! (cosine) or 2i+1 (arc tangent),
 // for 0 <= z < 1; `terms` counts the terms taken (each adds at most 3 ulps of error).
-enum class Series
-{
+enum class Series {
     Sine,
     Cosine,
     ArcTangent,
@@ -442,8 +440,8 @@ Fix alternatingSeries(const Fix &z, Series kind, int &terms)
 int expIndex(const Argument &a)
 {
     constexpr u64 kScale = 0xB8AA3B295C17F0BCULL;  // 256/ln 2 * 2^55, rounded
-    const u128 p = u128(a.m) * kScale;               // |x| * 256/ln 2 * 2^(55-k)
-    const int shift = 55 - a.k;                      // 104 .. 183
+    const u128 p = u128(a.m) * kScale;             // |x| * 256/ln 2 * 2^(55-k)
+    const int shift = 55 - a.k;                    // 104 .. 183
     const int magnitude = shift > 128 ? 0 : static_cast<int>(((p >> (shift - 1)) + 1) >> 1);
     return a.negative ? -magnitude : magnitude;
 }
@@ -459,7 +457,7 @@ int expIndex(const Argument &a)
 bool expFast(const Argument &a, Extended &out)
 {
     constexpr u128 kLn2High = make128(0xB17217F7D1CF79ABULL, 0xC9E3B39803F2F6AFULL) >> 8;  // ln2 * 2^120
-    constexpr u64 kLn2Low = 0xAF40F343267298B6ULL;  // the next 64 bits
+    constexpr u64 kLn2Low = 0xAF40F343267298B6ULL;                                         // the next 64 bits
     static constexpr u128 kCoefficients[9] = {
         make128(0x8000000000000000ULL, 0),
         make128(0x8000000000000000ULL, 0),
@@ -485,7 +483,7 @@ bool expFast(const Argument &a, Extended &out)
         p = rNegative ? kCoefficients[i] - t : kCoefficients[i] + t;
     }
     u128 y = mulHigh(word(tables::kExp2Table[N & 255]), p);  // 2^(j/256) e^r * 2^126
-    const int shift = leadingZeros(y);                          // 0 .. 2
+    const int shift = leadingZeros(y);                       // 0 .. 2
     y <<= shift;
     const int lead = (N >> 8) + 1 - shift;
     return roundFast(false, y, lead, 1ULL << 26, out);
@@ -494,7 +492,7 @@ bool expFast(const Argument &a, Extended &out)
 bool expExact(const Argument &a, int fraction, Extended &out, bool last)
 {
     const int n = fraction + 1;
-    const Fix x = fromScaled(a.m, a.k, n);  // |x| < 2^14 and k >= -128: every bit has its place
+    const Fix x = fromScaled(a.m, a.k, n);   // |x| < 2^14 and k >= -128: every bit has its place
     const int N = (expIndex(a) + 128) >> 8;  // round(x / ln 2), so |r| < 0.35
     const u64 absN = static_cast<u64>(N < 0 ? -N : N);
     const Fix nLn2 = mulSmall(fromConstant(tables::kLn2, n), absN);  // below by < |N| + 1 ulps
@@ -617,7 +615,7 @@ bool reduceFast(const Argument &a, Reduced &out)
     const int base = 128 - zeros;  // bit of f that becomes bit 0 of the 128-bit window
     const u128 top = make128(wordAt(base + 64), wordAt(base));
     constexpr u128 kHalfPi = make128(0xC90FDAA22168C234ULL, 0xC4C6628B80DC1CD1ULL);  // pi/2 * 2^127
-    u128 r = mulHigh(top, kHalfPi);  // |r| * 2^(127 + zeros)
+    u128 r = mulHigh(top, kHalfPi);                                                  // |r| * 2^(127 + zeros)
     const int shift = leadingZeros(r);
     out.r = r << shift;
     out.lead = -zeros - shift;
@@ -862,8 +860,7 @@ void sinCosAll(Extended x, Extended *sinOut, Extended *cosOut)
         if (cosOut)
             *cosOut = one();
         return;
-    case Kind::Finite:
-        break;
+    case Kind::Finite: break;
     }
     // |x| < 2^-33: sin x = x and cos x = 1, as x^2/6 and x^2/2 lie below half an ulp.
     if (a.k < -33 - 63) {
@@ -966,20 +963,20 @@ Extended exp(Extended x)
 {
     const Argument a = unpack(x);
     switch (a.kind) {
-    case Kind::NotANumber:
-        return a.nan;
-    case Kind::Infinite:
-        return a.negative ? Extended() : x;
-    case Kind::Zero:
-        return one();
-    case Kind::Finite:
-        break;
+    case Kind::NotANumber: return a.nan;
+    case Kind::Infinite: return a.negative ? Extended() : x;
+    case Kind::Zero: return one();
+    case Kind::Finite: break;
     }
     // |x| <= 2^-65: e^x lies within half an ulp of 1 on either side (and is not a midpoint).
     if (a.k + 63 <= -65 && (a.k + 63 < -65 || a.m == kTop))
         return one();
-    if (a.k >= -49) {  // |x| >= 2^14 = 16384: far beyond either end of the range
-        return a.negative ? Extended() : infinity();
+    if (a.k >= -50) {  // |x| >= 8192: beyond the range from 11357 up (e^11356.53 is the
+                       // largest finite result) and from -11400 down (e^-11399.5 is half the
+                       // smallest subnormal)
+        const u64 whole = a.k >= -49 ? ~0ULL : a.m >> 50;
+        if (whole >= (a.negative ? 11400u : 11357u))
+            return a.negative ? Extended() : infinity();
     }
     Extended out;
     if (!forcedLevel && expFast(a, out))
@@ -1016,18 +1013,15 @@ Extended atan(Extended x)
 {
     const Argument a = unpack(x);
     switch (a.kind) {
-    case Kind::NotANumber:
-        return a.nan;
-    case Kind::Zero:
-        return x;
+    case Kind::NotANumber: return a.nan;
+    case Kind::Zero: return x;
     case Kind::Infinite: {
         Extended out;
         const Fix halfPi = fromConstant(tables::kPiOverTwo, 4);
         roundExact(a.negative, halfPi, 1, 0, out, true);
         return out;
     }
-    case Kind::Finite:
-        break;
+    case Kind::Finite: break;
     }
     if (a.k < -33 - 63)  // |x| < 2^-33: x^2/3 lies below half an ulp
         return canonical(x);

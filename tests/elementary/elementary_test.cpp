@@ -32,14 +32,10 @@ constexpr long kRandomCases = 1'000'000;
 const char *name(Function f)
 {
     switch (f) {
-    case Function::Exp:
-        return "exp";
-    case Function::Sin:
-        return "sin";
-    case Function::Cos:
-        return "cos";
-    case Function::Atan:
-        return "atan";
+    case Function::Exp: return "exp";
+    case Function::Sin: return "sin";
+    case Function::Cos: return "cos";
+    case Function::Atan: return "atan";
     }
     return "?";
 }
@@ -47,14 +43,10 @@ const char *name(Function f)
 Extended ours(Function f, Extended x)
 {
     switch (f) {
-    case Function::Exp:
-        return elementary::exp(x);
-    case Function::Sin:
-        return elementary::sin(x);
-    case Function::Cos:
-        return elementary::cos(x);
-    case Function::Atan:
-        return elementary::atan(x);
+    case Function::Exp: return elementary::exp(x);
+    case Function::Sin: return elementary::sin(x);
+    case Function::Cos: return elementary::cos(x);
+    case Function::Atan: return elementary::atan(x);
     }
     return x;
 }
@@ -95,8 +87,7 @@ public:
         if (right)
             return;
         if (++misses_ <= 10)
-            ADD_FAILURE() << name(f) << "(" << show(x) << ") = " << show(got) << ", correctly rounded "
-                          << show(want);
+            ADD_FAILURE() << name(f) << "(" << show(x) << ") = " << show(got) << ", correctly rounded " << show(want);
     }
     long misses() const { return misses_; }
     long count() const { return count_; }
@@ -157,8 +148,7 @@ TEST(ElementaryTables, AreTheConstantsTheyName)
     mpfr_set_emin(mpfr_get_emin_min());
     mpfr_set_emax(mpfr_get_emax_max());
     const mpfr_prec_t precision = 64 * (t::kTwoOverPiWords + 4);
-    auto words = [&](const std::function<void(mpfr_ptr)> &value, int fractionWords, int count,
-                     mpfr_rnd_t rounding) {
+    auto words = [&](const std::function<void(mpfr_ptr)> &value, int fractionWords, int count, mpfr_rnd_t rounding) {
         Mpfr v(precision);
         value(v.get());
         mpfr_mul_2ui(v.get(), v.get(), 64 * fractionWords, MPFR_RNDN);
@@ -235,36 +225,51 @@ TEST(ElementaryTables, AreTheConstantsTheyName)
 
 // Random arguments: for each function, binades drawn uniformly over the range the program
 // reaches and beyond (exp through overflow and into the subnormals and zero), a random
-// significand and sign. sinCos gives exactly what sin and cos give.
-TEST(Elementary, RandomArgumentsAreCorrectlyRounded)
+// significand and sign; half the draws over the range the presses use most.
+struct Range
 {
-    struct Range
-    {
-        Function f;
-        int lowest, highest;  // binades 2^e .. 2^(e+1)
-    };
-    // Half the draws over the wide range, half over the one the presses use most.
-    const Range ranges[][2] = {
-        {{Function::Exp, -70, 13}, {Function::Exp, 8, 13}},
-        {{Function::Sin, -40, 62}, {Function::Sin, -4, 12}},
-        {{Function::Cos, -40, 62}, {Function::Cos, -4, 12}},
-        {{Function::Atan, -40, 100}, {Function::Atan, -8, 8}},
-    };
-    std::mt19937_64 random(20);
-    for (const auto &pair : ranges) {
-        Checker checker;
-        for (long i = 0; i < kRandomCases; ++i) {
-            const Range &r = pair[i & 1];
-            const int e = r.lowest + static_cast<int>(random() % static_cast<unsigned>(r.highest - r.lowest + 1));
-            const Extended x = make(random() & 1, e, random());
-            checker.check(r.f, x);
-            if (r.f == Function::Sin && (i & 15) == 0) {
-                const elementary::SinCos both = elementary::sinCos(x);
-                EXPECT_TRUE(sameBits(both.sin, elementary::sin(x)) && sameBits(both.cos, elementary::cos(x)))
-                    << "sinCos(" << show(x) << ")";
-            }
-        }
-        EXPECT_EQ(checker.misses(), 0) << name(pair[0].f) << ": misrounded of " << checker.count();
+    Function f;
+    int lowest, highest;  // binades 2^e .. 2^(e+1)
+};
+Extended draw(std::mt19937_64 &random, const Range &r)
+{
+    const int e = r.lowest + static_cast<int>(random() % static_cast<unsigned>(r.highest - r.lowest + 1));
+    return make(random() & 1, e, random());
+}
+void expectRandomCorrect(Range wide, Range common)
+{
+    std::mt19937_64 random(20 + static_cast<int>(wide.f));
+    Checker checker;
+    for (long i = 0; i < kRandomCases; ++i)
+        checker.check(wide.f, draw(random, i & 1 ? common : wide));
+    EXPECT_EQ(checker.misses(), 0) << name(wide.f) << ": misrounded of " << checker.count();
+}
+
+TEST(ElementaryRandom, Exp)
+{
+    expectRandomCorrect({Function::Exp, -70, 13}, {Function::Exp, 8, 13});
+}
+TEST(ElementaryRandom, Sin)
+{
+    expectRandomCorrect({Function::Sin, -40, 62}, {Function::Sin, -4, 12});
+}
+TEST(ElementaryRandom, Cos)
+{
+    expectRandomCorrect({Function::Cos, -40, 62}, {Function::Cos, -4, 12});
+}
+TEST(ElementaryRandom, Atan)
+{
+    expectRandomCorrect({Function::Atan, -40, 100}, {Function::Atan, -8, 8});
+}
+// sinCos gives exactly what sin and cos give.
+TEST(ElementaryRandom, SinCosIsSinAndCos)
+{
+    std::mt19937_64 random(21);
+    for (long i = 0; i < kRandomCases / 10; ++i) {
+        const Extended x = draw(random, {Function::Sin, -40, 62});
+        const elementary::SinCos both = elementary::sinCos(x);
+        ASSERT_TRUE(sameBits(both.sin, elementary::sin(x)) && sameBits(both.cos, elementary::cos(x)))
+            << "sinCos(" << show(x) << ")";
     }
 }
 
@@ -365,12 +370,7 @@ TEST(Elementary, BoundariesOfTheRanges)
         around(Function::Exp, logOf([e](mpfr_ptr p) { mpfr_set_ui_2exp(p, 1, -e, MPFR_RNDN); }, false), 300);
     around(Function::Exp, overflow, 300);
     for (int k : {1, 2, 3, 1000})  // (k + 1/2) 2^-16445: the subnormal grid's midpoints
-        around(Function::Exp,
-               logOf(
-                   [k](mpfr_ptr p) {
-                       mpfr_set_ui_2exp(p, 2 * k + 1, -16446, MPFR_RNDN);
-                   },
-                   false),
+        around(Function::Exp, logOf([k](mpfr_ptr p) { mpfr_set_ui_2exp(p, 2 * k + 1, -16446, MPFR_RNDN); }, false),
                100);
     // The shortcuts: exp below 2^-65, sin, cos and atan below 2^-33; the subnormals.
     for (Function f : {Function::Exp, Function::Sin, Function::Cos, Function::Atan})
@@ -558,11 +558,6 @@ TEST(Elementary, ResultsNearMidpointsReachTheExactPath)
 // must give the same correctly rounded results.
 TEST(Elementary, ExactPathAtEveryPrecision)
 {
-    struct Range
-    {
-        Function f;
-        int lowest, highest;
-    };
     const Range ranges[] = {
         {Function::Exp, -70, 13},
         {Function::Sin, -40, 62},
@@ -575,10 +570,8 @@ TEST(Elementary, ExactPathAtEveryPrecision)
         Checker checker;
         const long draws = level == 24 ? 500 : 2000;
         for (const Range &r : ranges)
-            for (long i = 0; i < draws; ++i) {
-                const int e = r.lowest + static_cast<int>(random() % static_cast<unsigned>(r.highest - r.lowest + 1));
-                checker.check(r.f, make(random() & 1, e, random()));
-            }
+            for (long i = 0; i < draws; ++i)
+                checker.check(r.f, draw(random, r));
         for (int k = -63; k <= -1; ++k) {  // near multiples of pi/2 in every binade
             const Extended x = make(false, k + 63, random());
             checker.check(Function::Sin, x);

@@ -85,18 +85,10 @@ Extended reference(Function f, Extended x)
     mpfr_set_emax(kEmax);
     int inexact = 0;
     switch (f) {
-    case Function::Exp:
-        inexact = mpfr_exp(out.get(), in.get(), MPFR_RNDN);
-        break;
-    case Function::Sin:
-        inexact = mpfr_sin(out.get(), in.get(), MPFR_RNDN);
-        break;
-    case Function::Cos:
-        inexact = mpfr_cos(out.get(), in.get(), MPFR_RNDN);
-        break;
-    case Function::Atan:
-        inexact = mpfr_atan(out.get(), in.get(), MPFR_RNDN);
-        break;
+    case Function::Exp: inexact = mpfr_exp(out.get(), in.get(), MPFR_RNDN); break;
+    case Function::Sin: inexact = mpfr_sin(out.get(), in.get(), MPFR_RNDN); break;
+    case Function::Cos: inexact = mpfr_cos(out.get(), in.get(), MPFR_RNDN); break;
+    case Function::Atan: inexact = mpfr_atan(out.get(), in.get(), MPFR_RNDN); break;
     }
     inexact = mpfr_check_range(out.get(), inexact, MPFR_RNDN);
     mpfr_subnormalize(out.get(), inexact, MPFR_RNDN);

@@ -37,8 +37,7 @@ void toMpfr(Extended x, mpfr_ptr out);
 // `value` (any precision, finite or not) as an Extended; it must already be representable.
 Extended fromMpfr(mpfr_srcptr value);
 
-enum class Function
-{
+enum class Function {
     Exp,
     Sin,
     Cos,
