@@ -133,6 +133,7 @@ def main():
     two_over_pi = (2 << (2 * bits)) // pi  # 2/pi * 2^bits
     top = []
     top.append("// Written by tools/elementarytables.py; do not edit.")
+    top.append("// clang-format off")
     top.append("#pragma once")
     top.append("")
     top.append("#include <cstdint>")
@@ -188,6 +189,7 @@ def main():
     top.append("};")
     top.append("")
     top.append("}  // namespace vorneta::elementary::tables")
+    top.append("// clang-format on")
     print("\n".join(top))
 
 
