@@ -433,6 +433,12 @@ Fix alternatingSeries(const Fix &z, Series kind, int &terms)
     return sub(plus, minus);
 }
 
+// 1/k! * 2^127, the Taylor coefficients of the fast paths.
+constexpr u128 inverseFactorial(int k)
+{
+    return word(tables::kInverseFactorials[k]);
+}
+
 // ---------------------------------------------------------------------------------------
 // exp
 
@@ -456,19 +462,9 @@ int expIndex(const Argument &a)
 // relative error of Y is below 2^-102.5, below 2^25.5 units once Y is normalized: err = 2^26.
 bool expFast(const Argument &a, Extended &out)
 {
-    constexpr u128 kLn2High = make128(0xB17217F7D1CF79ABULL, 0xC9E3B39803F2F6AFULL) >> 8;  // ln2 * 2^120
-    constexpr u64 kLn2Low = 0xAF40F343267298B6ULL;                                         // the next 64 bits
-    static constexpr u128 kCoefficients[9] = {
-        make128(0x8000000000000000ULL, 0),
-        make128(0x8000000000000000ULL, 0),
-        make128(0x4000000000000000ULL, 0),
-        make128(0x1555555555555555ULL, 0x5555555555555555ULL),
-        make128(0x0555555555555555ULL, 0x5555555555555555ULL),
-        make128(0x0111111111111111ULL, 0x1111111111111111ULL),
-        make128(0x002D82D82D82D82DULL, 0x82D82D82D82D82D8ULL),
-        make128(0x0006806806806806ULL, 0x8068068068068068ULL),
-        make128(0x0000D00D00D00D00ULL, 0xD00D00D00D00D00DULL),
-    };
+    using tables::kLn2;
+    constexpr u128 kLn2High = make128(kLn2[1], kLn2[2]) >> 8;  // ln2 * 2^120
+    constexpr u64 kLn2Low = (kLn2[2] << 56) | (kLn2[3] >> 8);  // the next 64 bits
     const int N = expIndex(a);
     const u64 absN = static_cast<u64>(N < 0 ? -N : N);
     const u128 xBits = u128(a.m) << (a.k + 128);  // k + 128 in 0 .. 79
@@ -477,10 +473,10 @@ bool expFast(const Argument &a, Extended &out)
     const auto d = static_cast<i128>(xBits - nBits);
     const bool rNegative = a.negative != (d < 0);
     const u128 r = d < 0 ? static_cast<u128>(-d) : static_cast<u128>(d);
-    u128 p = kCoefficients[8];
+    u128 p = inverseFactorial(8);
     for (int i = 7; i >= 0; --i) {
         const u128 t = mulHigh(r, p);
-        p = rNegative ? kCoefficients[i] - t : kCoefficients[i] + t;
+        p = rNegative ? inverseFactorial(i) - t : inverseFactorial(i) + t;
     }
     u128 y = mulHigh(word(tables::kExp2Table[N & 255]), p);  // 2^(j/256) e^r * 2^126
     const int shift = leadingZeros(y);                       // 0 .. 2
@@ -524,7 +520,8 @@ bool expExact(const Argument &a, int fraction, Extended &out, bool last)
 // |x| < pi/4: no reduction.
 bool belowQuarterPi(const Argument &a)
 {
-    return a.k < -64 || (a.k == -64 && a.m <= 0xC90FDAA22168C234ULL);
+    constexpr u64 kQuarterPi = (1ULL << 63) | (tables::kPiOverTwo[1] >> 1);  // pi/4 * 2^64, rounded down
+    return a.k < -64 || (a.k == -64 && a.m <= kQuarterPi);
 }
 
 // 2/pi with two zero words before it: G[i] holds the bits of weight 2^(127-64i) .. 2^(64-64i).
@@ -544,6 +541,26 @@ void twoOverPiWindow(int k, u64 *window, int count)
             v |= twoOverPiWord(index + j + 1) >> (64 - shift);
         window[j] = v;
     }
+}
+
+// x 2/pi modulo 4 in `words` words (least significant first, the top two bits the quadrant)
+// made the fraction nearest zero, in [-1/2, 1/2): its magnitude replaces it, scaled by
+// 2^(64 words), and the quadrant is that of the nearest multiple. Whether it is negative.
+bool centreFraction(u64 *f, int words, int &quadrant)
+{
+    const u64 top = f[words - 1];
+    quadrant = static_cast<int>((top >> 62) + ((top >> 61) & 1)) & 3;
+    for (int i = words - 1; i > 0; --i)
+        f[i] = (f[i] << 2) | (f[i - 1] >> 62);
+    f[0] <<= 2;
+    if (!(f[words - 1] & kTop))
+        return false;
+    u64 carry = 1;
+    for (int i = 0; i < words; ++i) {
+        f[i] = ~f[i] + carry;
+        carry = carry && f[i] == 0;
+    }
+    return true;
 }
 
 // The reduced argument of the fast path: |r| = R * 2^(lead-127) with R's top bit set, x =
@@ -582,19 +599,7 @@ bool reduceFast(const Argument &a, Reduced &out)
     acc = (acc >> 64) + (p2 >> 64) + static_cast<u64>(p1);
     f[2] = static_cast<u64>(acc);
     f[3] = static_cast<u64>(acc >> 64) + static_cast<u64>(p1 >> 64) + p0;
-    out.quadrant = static_cast<int>((f[3] >> 62) + ((f[3] >> 61) & 1)) & 3;
-    // The fraction as a 256-bit two's complement number, then its magnitude.
-    for (int i = 3; i > 0; --i)
-        f[i] = (f[i] << 2) | (f[i - 1] >> 62);
-    f[0] <<= 2;
-    if (f[3] & kTop) {
-        out.negative = true;
-        u64 carry = 1;
-        for (auto &v : f) {
-            v = ~v + carry;
-            carry = carry && v == 0;
-        }
-    }
+    out.negative = centreFraction(f, 4, out.quadrant);
     int zeros = 0;
     int i = 3;
     while (i >= 0 && f[i] == 0) {
@@ -614,8 +619,11 @@ bool reduceFast(const Argument &a, Reduced &out)
     };
     const int base = 128 - zeros;  // bit of f that becomes bit 0 of the 128-bit window
     const u128 top = make128(wordAt(base + 64), wordAt(base));
-    constexpr u128 kHalfPi = make128(0xC90FDAA22168C234ULL, 0xC4C6628B80DC1CD1ULL);  // pi/2 * 2^127
-    u128 r = mulHigh(top, kHalfPi);                                                  // |r| * 2^(127 + zeros)
+    using tables::kPiOverTwo;  // pi/2 * 2^127, rounded to nearest
+    constexpr u128 kHalfPi =
+        make128((kPiOverTwo[0] << 63) | (kPiOverTwo[1] >> 1), (kPiOverTwo[1] << 63) | (kPiOverTwo[2] >> 1))
+        + (kPiOverTwo[2] & 1);
+    u128 r = mulHigh(top, kHalfPi);  // |r| * 2^(127 + zeros)
     const int shift = leadingZeros(r);
     out.r = r << shift;
     out.lead = -zeros - shift;
@@ -636,23 +644,6 @@ struct FastPair
 };
 void sinCosReduced(const Reduced &reduced, FastPair &out)
 {
-    static constexpr u128 kSin[6] = {
-        make128(0x8000000000000000ULL, 0),
-        make128(0x1555555555555555ULL, 0x5555555555555555ULL),
-        make128(0x0111111111111111ULL, 0x1111111111111111ULL),
-        make128(0x0006806806806806ULL, 0x8068068068068068ULL),
-        make128(0x0000171DE3A556C7ULL, 0x338FAAC1C88E5001ULL),
-        make128(0x00000035CC8ACFEAULL, 0x89C71FCE8FC97070ULL),
-    };
-    static constexpr u128 kCos[7] = {
-        make128(0x8000000000000000ULL, 0),
-        make128(0x4000000000000000ULL, 0),
-        make128(0x0555555555555555ULL, 0x5555555555555555ULL),
-        make128(0x002D82D82D82D82DULL, 0x82D82D82D82D82D8ULL),
-        make128(0x0000D00D00D00D00ULL, 0xD00D00D00D00D00DULL),
-        make128(0x0000024FC9F6EF13ULL, 0xEB8E5DE02DA7D4CDULL),
-        make128(0x000000047BB63BFEULL, 0x3625ED5136A61EB4ULL),
-    };
     int j = 0;
     u128 t = reduced.r;  // |t| = t * 2^(tLead-127)
     int tLead = reduced.lead;
@@ -673,16 +664,16 @@ void sinCosReduced(const Reduced &reduced, FastPair &out)
             }
         }
     }
-    u128 sinT = 0, cosT = kCos[0];  // sin|t| * 2^(126-tLead+... ) and cos t * 2^127
+    u128 sinT = 0, cosT = inverseFactorial(0);  // sin|t| * 2^(126-tLead+... ) and cos t * 2^127
     if (t) {
         const int zShift = -2 - 2 * tLead;  // t^2 * 2^128 = mulHigh(t, t) >> zShift
         const u128 z = zShift >= 128 ? 0 : mulHigh(t, t) >> zShift;
-        u128 ps = kSin[5];
+        u128 ps = inverseFactorial(11);
         for (int i = 4; i >= 0; --i)
-            ps = kSin[i] - mulHigh(z, ps);
-        u128 pc = kCos[6];
+            ps = inverseFactorial(2 * i + 1) - mulHigh(z, ps);
+        u128 pc = inverseFactorial(12);
         for (int i = 5; i >= 0; --i)
-            pc = kCos[i] - mulHigh(z, pc);
+            pc = inverseFactorial(2 * i) - mulHigh(z, pc);
         sinT = mulHigh(t, ps);  // sin|t| * 2^(126 - tLead)
         cosT = pc;
     }
@@ -777,19 +768,7 @@ bool sinCosExact(const Argument &a, int fraction, Extended *sinOut, Extended *co
             f[i] = static_cast<u64>(t);
             carry = static_cast<u64>(t >> 64);
         }
-        const u64 topWord = f[words - 1];
-        quadrant = static_cast<int>((topWord >> 62) + ((topWord >> 61) & 1)) & 3;
-        for (int i = words - 1; i > 0; --i)
-            f[i] = (f[i] << 2) | (f[i - 1] >> 62);
-        f[0] <<= 2;
-        if (f[words - 1] & kTop) {
-            rNegative = true;
-            u64 c = 1;
-            for (int i = 0; i < words; ++i) {
-                f[i] = ~f[i] + c;
-                c = c && f[i] == 0;
-            }
-        }
+        rNegative = centreFraction(f.data(), words, quadrant);
         int top = words - 1;
         while (top >= 0 && f[top] == 0)
             --top;

@@ -187,6 +187,13 @@ def main():
     top.append("inline constexpr Word128 kCosTable[kSinCosSteps] = {")
     top.extend(cos_rows)
     top.append("};")
+    top.append("// 1/k! * 2^127 for k = 0 .. 12, rounded to nearest: the Taylor coefficients of the fast paths.")
+    top.append("inline constexpr Word128 kInverseFactorials[13] = {")
+    factorial = 1
+    for k in range(13):
+        factorial *= max(k, 1)
+        top.append("    " + fmt_u128(((1 << 128) // factorial + 1) // 2) + ",")
+    top.append("};")
     top.append("")
     top.append("}  // namespace vorneta::elementary::tables")
     top.append("// clang-format on")

@@ -207,6 +207,11 @@ TEST(ElementaryTables, AreTheConstantsTheyName)
             mpfr_div_2ui(v, v, 8, MPFR_RNDN);
             mpfr_exp2(v, v, MPFR_RNDN);
         });
+    for (int k = 0; k <= 12; ++k)
+        expect128("1/k!", k, t::kInverseFactorials[k], [k](mpfr_ptr v) {
+            mpfr_fac_ui(v, k, MPFR_RNDN);
+            mpfr_ui_div(v, 1, v, MPFR_RNDN);
+        });
     for (int j = 0; j < t::kSinCosSteps; ++j) {
         auto angle = [j](mpfr_ptr v) {
             mpfr_set_ui(v, j, MPFR_RNDN);
