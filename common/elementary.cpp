@@ -879,8 +879,94 @@ Fix atanSeries(const Fix &value, int s, u64 &err)
     return mul(value, series);
 }
 
-// The exact path is atan's only one; its first level takes about a microsecond, and the
-// program calls atan once a press. |x| < 1/32: the series itself in floating form. Up to 32:
+// t (1 - z/3 + z^2/5 - ... - z^7/15) for z = t^2 * 2^128 <= 2^-14 * 2^128: rounded down at each
+// of its steps, within 9 units of its last bit (t's leading bit 2^127 or lower), the
+// remainder below 2^-116 relatively.
+u128 atanPolynomial(u128 t, u128 z)
+{
+    u128 p = word(tables::kOddReciprocals[7]);
+    for (int i = 6; i >= 0; --i)
+        p = word(tables::kOddReciprocals[i]) - mulHigh(z, p);
+    return mulHigh(t, p);  // * 2^-127 of t's scale
+}
+
+// floor(n 2^128 / d) for 0 < d, n <= d / 64: a reciprocal of d to 62 bits from the hardware's
+// 128-by-64 division, one Newton step to 121, the product. Within 2^-120 relatively and 4 units.
+u128 quotient(u128 n, u128 d)
+{
+    const int shift = leadingZeros(d);
+    d <<= shift;  // [2^127, 2^128)
+    n <<= shift;
+    const u128 top = (d >> 64) + 1;                                   // <= 2^64
+    const u128 r0 = static_cast<u128>((u128(1) << 127) / top) << 64;  // 2^255/d, low by < 2^-62
+    const u128 e = (u128(1) << 127) - mulHigh(d, r0);                 // (1 - d r0 2^-255) 2^127 >= 0
+    const u128 r = r0 + (mulHigh(r0, e) << 1);                        // r0 (1 + e): low by < 2^-121
+    return mulHigh(n, r) << 1;
+}
+
+// The fast path, in fixed point of 2^-127 but for tiny arguments: |x| < 1/128: atan|x| = |x| P(x^2)
+// in floating form. Up to 128: with c = j/64 the nearest, atan|x| = atan(c) + atan(v) for
+// v = (|x| - c)/(1 + c|x|), or pi/2 - atan(c) - atan(v) for v = (1 - c|x|)/(|x| + c) when
+// |x| > 1; |v| <= 1/128. Beyond, pi/2 - atan(1/|x|). Every input of the division is exact, the
+// quotient within 2^-120 relatively and 4 units, the polynomial within 2^-116 relatively and 9
+// units, the table entries within half a unit: below 32 units of 2^-127 in all, or 2^13.1 once
+// normalized from a result above atan(1/128) > 2^-7.01; err = 2^20 leaves room to spare.
+bool atanFast(const Argument &a, Extended &out)
+{
+    constexpr u64 kAtanError = 1ULL << 20;
+    if (a.k < -70) {  // |x| < 1/128
+        const u128 t = u128(a.m) << 64;
+        const int lead = a.k + 63;
+        const int zShift = -2 - 2 * lead;  // as for sin: x^2 2^128 = mulHigh(t, t) >> zShift
+        const u128 z = zShift >= 128 ? 0 : mulHigh(t, t) >> zShift;
+        const u128 y = atanPolynomial(t, z);  // atan|x| * 2^(126 - lead)
+        const int s = leadingZeros(y);
+        return roundFast(a.negative, y << s, lead + 1 - s, kAtanError, out);
+    }
+    using tables::kPiOverTwo;
+    constexpr u128 kHalfPi =
+        make128((kPiOverTwo[0] << 63) | (kPiOverTwo[1] >> 1), (kPiOverTwo[1] << 63) | (kPiOverTwo[2] >> 1))
+        + (kPiOverTwo[2] & 1);  // pi/2 * 2^127
+    u128 y;
+    if (a.k >= -56) {  // |x| >= 128: v = 1/|x| = (2^191/m) 2^(-63-k) 2^-128
+        const u128 top = (u128(1) << 127) - 1, high = top / a.m, rest = top % a.m;
+        const u128 low = ((rest << 64) | ~0ULL) / a.m;  // (2^191 - 1)/m in two steps
+        const u128 q = (high << 64) + low;
+        const int shift = 63 + a.k;
+        const u128 v = shift >= 128 ? 0 : q >> shift;
+        y = kHalfPi - atanPolynomial(v, mulHigh(v, v));
+    } else {
+        const bool atMostOne = a.k < -63 || (a.k == -63 && a.m == kTop);
+        u128 n, d;
+        u64 j;
+        bool vNegative;
+        if (atMostOne) {                                  // 1/128 <= |x| <= 1, in units of 2^-124
+            const u128 x = u128(a.m) << (a.k + 124);      // its last 54 bits zero
+            j = static_cast<u64>(((x >> 117) + 1) >> 1);  // round(64|x|)
+            const u128 c = u128(j) << 118;
+            vNegative = x < c;
+            n = vNegative ? c - x : x - c;
+            d = (u128(1) << 124) + (x >> 6) * j;
+        } else {  // 1 < |x| < 128, in units of 2^-117
+            const u128 x = u128(a.m) << (a.k + 117);
+            j = static_cast<u64>((((u128(1) << (7 - a.k)) / a.m) + 1) >> 1);  // round(64/|x|)
+            const u128 one = u128(1) << 117, cx = (x >> 6) * j;
+            vNegative = one < cx;
+            n = vNegative ? cx - one : one - cx;
+            d = x + (u128(j) << 111);
+        }
+        const u128 v = n == 0 ? 0 : quotient(n, d);           // |v| 2^128
+        const u128 atanV = atanPolynomial(v, mulHigh(v, v));  // atan|v| 2^127
+        const u128 atanC = word(tables::kAtanTable[j]);
+        const u128 part = vNegative ? atanC - atanV : atanC + atanV;
+        y = atMostOne ? part : kHalfPi - part;
+    }
+    const int s = leadingZeros(y);
+    return roundFast(a.negative, y << s, -s, kAtanError, out);
+}
+
+// The exact path; its first level takes about a microsecond. |x| < 1/32: the series itself in
+// floating form. Up to 32:
 // atan|x| = atan(c) +- atan(v), or pi/2 minus that for 1/|x|, with c = j/16 nearest and
 // |v| <= 1/32 from one division. Beyond: pi/2 - atan(1/|x|).
 bool atanExact(const Argument &a, int fraction, Extended &out, bool last)
@@ -1005,6 +1091,9 @@ Extended atan(Extended x)
     if (a.k < -33 - 63)  // |x| < 2^-33: x^2/3 lies below half an ulp
         return canonical(x);
     Extended out;
+    if (!forcedLevel && atanFast(a, out))
+        return out;
+    ++exactRuns;
     for (const int level : kLevels)
         if (level >= forcedLevel && atanExact(a, level, out, level == kLastLevel))
             break;

@@ -31,8 +31,8 @@ SinCos sinCos(Extended x);
 Extended atan(Extended x);
 
 // How many calls of this thread the fast path left undecided, so that the exact path made
-// their result (atan has only that path and is not counted). For the tests, which check that
-// hard cases reach it, and the benchmarks, which count how often it runs.
+// their result. For the tests, which check that hard cases reach it, and the benchmarks,
+// which count how often it runs.
 std::uint64_t exactPathRuns();
 
 namespace testing {

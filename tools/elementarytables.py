@@ -194,6 +194,16 @@ def main():
         factorial *= max(k, 1)
         top.append("    " + fmt_u128(((1 << 128) // factorial + 1) // 2) + ",")
     top.append("};")
+    top.append("// 1/(2i+1) * 2^127 for i = 0 .. 7, rounded to nearest: the arc tangent's Taylor coefficients.")
+    top.append("inline constexpr Word128 kOddReciprocals[8] = {")
+    for i in range(8):
+        top.append("    " + fmt_u128(((1 << 128) // (2 * i + 1) + 1) // 2) + ",")
+    top.append("};")
+    top.append("// atan(j/64) * 2^127 for j = 0 .. 64, rounded to nearest.")
+    top.append("inline constexpr Word128 kAtanTable[65] = {")
+    for j in range(65):
+        top.append("    " + fmt_u128(rounded(atan_fixed(j, 64, bits), bits - 127)) + ",")
+    top.append("};")
     top.append("")
     top.append("}  // namespace vorneta::elementary::tables")
     top.append("// clang-format on")

@@ -212,6 +212,17 @@ TEST(ElementaryTables, AreTheConstantsTheyName)
             mpfr_fac_ui(v, k, MPFR_RNDN);
             mpfr_ui_div(v, 1, v, MPFR_RNDN);
         });
+    for (int i = 0; i < 8; ++i)
+        expect128("1/(2i+1)", i, t::kOddReciprocals[i], [i](mpfr_ptr v) {
+            mpfr_set_ui(v, 1, MPFR_RNDN);
+            mpfr_div_ui(v, v, 2 * i + 1, MPFR_RNDN);
+        });
+    for (int j = 0; j <= 64; ++j)
+        expect128("atan(j/64)", j, t::kAtanTable[j], [j](mpfr_ptr v) {
+            mpfr_set_ui(v, j, MPFR_RNDN);
+            mpfr_div_2ui(v, v, 6, MPFR_RNDN);
+            mpfr_atan(v, v, MPFR_RNDN);
+        });
     for (int j = 0; j < t::kSinCosSteps; ++j) {
         auto angle = [j](mpfr_ptr v) {
             mpfr_set_ui(v, j, MPFR_RNDN);
@@ -385,10 +396,21 @@ TEST(Elementary, BoundariesOfTheRanges)
         checker.check(f, Extended::fromBits(false, 0, 1));
         checker.check(f, Extended::fromBits(true, 0, 0x7FFFFFFFFFFFFFFFULL));
     }
-    // atan's regimes meet at 1/32, at each j/16, at 1 and at 32; sin and cos's at pi/4 and
-    // at each j/64 of the fast path's table.
-    for (int e : {-6, -5, 0, 1, 5, 6, 16383})
+    // atan's regimes meet at 1/128, 1/32, at each j/16 and j/64, at 1, 32 and 128; sin and
+    // cos's at pi/4 and at each j/64 of the fast path's table.
+    for (int e : {-8, -7, -6, -5, 0, 1, 5, 6, 7, 8, 16383})
         around(Function::Atan, make(false, e, kTop), 40);
+    for (Function f : {Function::Exp, Function::Sin, Function::Cos, Function::Atan})
+        for (int e = -80; e < (f == Function::Sin || f == Function::Cos ? 62 : 80); ++e)
+            around(f, make(false, e, kTop), 1);  // the powers of two: a significand at its least
+    for (int j = 1; j <= 64; ++j) {              // (j + 1/2)/64 and its inverse
+        Mpfr a(64);
+        mpfr_set_ui(a.get(), 2 * j + 1, MPFR_RNDN);
+        mpfr_div_2ui(a.get(), a.get(), 7, MPFR_RNDN);
+        around(Function::Atan, nearest(a.get()), 2);
+        mpfr_ui_div(a.get(), 1, a.get(), MPFR_RNDN);
+        around(Function::Atan, nearest(a.get()), 2);
+    }
     for (int j = 1; j <= 16; ++j)
         around(Function::Atan, make(false, -4, static_cast<std::uint64_t>(j) << 59 | kTop), 3);
     const Extended quarterPi = make(false, -1, 0xC90FDAA22168C234ULL);
@@ -469,9 +491,9 @@ TEST(Elementary, ArgumentsNearMultiplesOfHalfPi)
 // is flat: take a midpoint t of the grid, its inverse g(t) by MPFR at 300 bits, and the
 // extended numbers nearest g(t). Where the argument's ulp is tiny as well (exp near 0, cos
 // near 0) f(x) lies within 2^-47 .. 2^-64 of an ulp of t, closer than the fast path can
-// decide: nearly all of these reach the exact path, and all come out right. Sine near pi/2
-// (within 2^-32 of an ulp, its argument's ulp being 2^-63) and atan toward pi/2 are tested
-// the same way.
+// decide: nearly all of these reach the exact path, and all come out right; so do atan's
+// toward pi/2, whose arguments beyond 2^44 leave it within 2^-44 of an ulp. Sine near pi/2
+// (within 2^-32 of an ulp, its argument's ulp being 2^-63) is tested the same way.
 TEST(Elementary, ResultsNearMidpointsReachTheExactPath)
 {
     struct Family
@@ -480,7 +502,7 @@ TEST(Elementary, ResultsNearMidpointsReachTheExactPath)
         const char *where;
         // The midpoint (k + 1/2) ulp below or above the value at the flat point, then g.
         std::function<void(mpfr_ptr, unsigned long)> argument;
-        bool counted;  // atan has only the exact path
+        bool counted;  // whether the fast path must leave them to the exact path
     };
     auto midpointBelowOne = [](mpfr_ptr p, unsigned long k) {  // 1 - (2k + 1) 2^-65
         mpfr_set_ui_2exp(p, 2 * k + 1, -65, MPFR_RNDN);
@@ -533,7 +555,7 @@ TEST(Elementary, ResultsNearMidpointsReachTheExactPath)
              mpfr_sub(p, grid.get(), offset.get(), MPFR_RNDN);
              mpfr_tan(p, p, MPFR_RNDN);
          },
-         false},
+         true},
     };
     for (const Family &family : families) {
         Checker checker;
