@@ -13,13 +13,15 @@
 // reduction, a truncated Taylor polynomial whose remainder and rounding errors are bounded
 // below, and a result Y with its leading bit at 2^127 known to within `err` units of its last
 // bit. The 64-bit significand is the top half of Y and the rounding is decided unless the low
-// half lies within `err` of the midpoint 2^63; then (about once in 2^37 calls) the exact path
-// takes over. The exact path is Ziv's strategy on multi-word fixed point (Fix below): the
-// same function at 3, 6, 12 and 24 fraction words, every operation's error counted in units
-// of the last word, until the lower and the upper end of the error interval round to the
-// same number. exp, sin, cos and atan of a non-zero representable argument are never a
-// midpoint, so a high enough precision always decides; 1536 bits are far beyond the hardest
-// known cases (those need fewer than 200).
+// half lies within `err` of the midpoint 2^63 (at most once in 2^37 calls) or the result is
+// not a normal number (exp's subnormal results); then the exact path takes over. The exact
+// path is Ziv's strategy on multi-word fixed point (Fix below): the same function at 3, 6, 12
+// and 24 fraction words, every operation's error counted in units of the last word, until the
+// lower and the upper end of the error interval round to the same number. exp, sin, cos and
+// atan of a non-zero representable argument are never a midpoint, so a high enough precision
+// always decides. Of the some 2^80 arguments the nearest to a midpoint may be expected about
+// 2^-80 of an ulp from it, which 192 bits resolve; should 1536 not, the middle of the last
+// interval is taken.
 
 namespace vorneta::elementary {
 
@@ -664,7 +666,7 @@ void sinCosReduced(const Reduced &reduced, FastPair &out)
             }
         }
     }
-    u128 sinT = 0, cosT = inverseFactorial(0);  // sin|t| * 2^(126-tLead+... ) and cos t * 2^127
+    u128 sinT = 0, cosT = inverseFactorial(0);  // sin|t| * 2^(126 - tLead) and cos t * 2^127
     if (t) {
         const int zShift = -2 - 2 * tLead;  // t^2 * 2^128 = mulHigh(t, t) >> zShift
         const u128 z = zShift >= 128 ? 0 : mulHigh(t, t) >> zShift;
