@@ -595,7 +595,7 @@ TEST(Elementary, ExactPathAtEveryPrecision)
     for (const int level : {3, 6, 12, 24}) {
         elementary::testing::forceExactPath(level);
         Checker checker;
-        const long draws = level == 24 ? 500 : 2000;
+        const long draws = (level == 24 ? 500 : 2000) * kRandomCases / 1'000'000;
         for (const Range &r : ranges)
             for (long i = 0; i < draws; ++i)
                 checker.check(r.f, draw(random, r));
