@@ -385,6 +385,19 @@ Fix divide(const Fix &a, const Fix &b)
     return q;
 }
 
+// The fast path, or when it leaves the rounding undecided the exact path at rising precision
+// until it decides (at the last level it always does).
+template <typename Fast, typename Exact>
+void decide(Fast fast, Exact exact)
+{
+    if (!forcedLevel && fast())
+        return;
+    ++exactRuns;
+    for (const int level : kLevels)
+        if (level >= forcedLevel && exact(level, level == kLastLevel))
+            return;
+}
+
 // The rounding of the exact path: value v * 2^(exp2) is within err ulps of the exact one.
 bool roundExact(bool negative, const Fix &v, u64 err, int exp2, Extended &out, bool last)
 {
@@ -858,12 +871,8 @@ void sinCosAll(Extended x, Extended *sinOut, Extended *cosOut)
             *cosOut = kDefaultNaN;
         return;
     }
-    if (!forcedLevel && sinCosFast(a, sinOut, cosOut))
-        return;
-    ++exactRuns;
-    for (const int level : kLevels)
-        if (level >= forcedLevel && sinCosExact(a, level, sinOut, cosOut, level == kLastLevel))
-            return;
+    decide([&] { return sinCosFast(a, sinOut, cosOut); },
+           [&](int level, bool last) { return sinCosExact(a, level, sinOut, cosOut, last); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1046,12 +1055,7 @@ Extended exp(Extended x)
             return a.negative ? Extended() : infinity();
     }
     Extended out;
-    if (!forcedLevel && expFast(a, out))
-        return out;
-    ++exactRuns;
-    for (const int level : kLevels)
-        if (level >= forcedLevel && expExact(a, level, out, level == kLastLevel))
-            break;
+    decide([&] { return expFast(a, out); }, [&](int level, bool last) { return expExact(a, level, out, last); });
     return out;
 }
 
@@ -1093,12 +1097,7 @@ Extended atan(Extended x)
     if (a.k < -33 - 63)  // |x| < 2^-33: x^2/3 lies below half an ulp
         return canonical(x);
     Extended out;
-    if (!forcedLevel && atanFast(a, out))
-        return out;
-    ++exactRuns;
-    for (const int level : kLevels)
-        if (level >= forcedLevel && atanExact(a, level, out, level == kLastLevel))
-            break;
+    decide([&] { return atanFast(a, out); }, [&](int level, bool last) { return atanExact(a, level, out, last); });
     return out;
 }
 
