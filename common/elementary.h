@@ -1,24 +1,45 @@
 #pragma once
 
-// The elementary functions the core calls, on the program's extended reals.
-//
-// STAND-IN: exp, sin, cos and atan of the host's long double where that is the x87 format
-// (the very results the program has always shown there), and elsewhere series in our own
-// extended arithmetic, the same on every such machine. The correctly rounded functions take
-// their place with this interface.
-
 #include "common/extended.h"
 
+#include <cstdint>
+
+// Correctly rounded exponential, sine, cosine and arc tangent of the program's own 80-bit
+// numbers: every result is the exact value rounded to nearest with ties to even on the 64-bit
+// significand (subnormal results on their own grid), the same bits on every machine. Written
+// on integers only: no host long double, no C library function decides a result. Our own
+// because no library offers correct rounding at this precision on all the program's targets.
 namespace vorneta::elementary {
 
-Extended exp(Extended x);  // +inf past the top of the range, NaN stays NaN, exp(-inf) = +0
-Extended sin(Extended x);  // for |x| < 2^63 (callers keep the 2^63 rule)
+// e^x; +inf past the top of the range, +0 below the smallest subnormal, exp(+inf) = +inf,
+// exp(-inf) = +0, a NaN stays a NaN (quiet).
+Extended exp(Extended x);
+
+// Sine and cosine for every |x| < 2^63; sin(-0) = -0. Larger arguments are the caller's
+// matter (the program gives 0 there): they, and infinities, give the default NaN; a NaN stays
+// a NaN.
+Extended sin(Extended x);
 Extended cos(Extended x);
 struct SinCos
 {
     Extended sin, cos;
 };
-SinCos sinCos(Extended x);  // both, each exactly as sin() and cos() give it
+// Both at once, each exactly as sin() and cos() give it.
+SinCos sinCos(Extended x);
+
+// Arc tangent over the whole range; atan(+-inf) = +-pi/2 rounded, atan(-0) = -0.
 Extended atan(Extended x);
+
+// How many calls of this thread the fast path left undecided, so that the exact path made
+// their result. For the tests, which check that hard cases reach it, and the benchmarks,
+// which count how often it runs.
+std::uint64_t exactPathRuns();
+
+namespace testing {
+// For the tests: in this thread, skip the fast paths and start the exact path at
+// `fractionWords` words (3, 6, 12 or 24), so that every level of it is tried; 0 restores the
+// usual way.
+void forceExactPath(int fractionWords);
+}  // namespace testing
 
 }  // namespace vorneta::elementary

@@ -229,8 +229,8 @@ public:
     }
 
 #if VORNETA_EXTENDED_BY_UNIT
-    // The unit's value, for the code that hands an operation to it (the elementary functions'
-    // stand-in, the pixel conversion) and for the test that compares it with ours.
+    // The unit's value, for the code that hands an operation to it (the pixel conversion) and
+    // for the test that compares it with ours.
     constexpr long double unitValue() const
     {
         return v_;

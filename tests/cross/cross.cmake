@@ -3,8 +3,7 @@
 #   aarch64   with Debian's cross compiler, run under qemu-user;
 #   wasm      with Debian's emscripten, run under node.
 # Each runs the core's tests and prints its cases (tools/cases.cpp); the three printouts must
-# be the same bytes. While the elementary functions are the stand-in (common/elementary.h),
-# all three take its series, which x86-64 otherwise leaves to the host's long double.
+# be the same bytes.
 set(cross_work ${CMAKE_BINARY_DIR}/cross)
 foreach(target x86-64 aarch64 wasm)
   add_test(NAME cross.${target}

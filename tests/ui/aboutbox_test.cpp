@@ -193,7 +193,12 @@ TEST(AboutBoxInProgram, ShownModallyFromTheMenuWithoutHelpOnF1)
         [&](QWidget *modal) {
             seen = true;
             EXPECT_EQ(modal, &program.form2());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);  // no keyword in the box
+            // The box takes the focus once the window system activates it: wait for that, with
+            // a deadline, before pressing F1 (no keyword in the box).
+            QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
+            QWidget *focus = QApplication::focusWidget();
+            EXPECT_NE(focus, nullptr);
+            QTest::keyClick(focus ? focus : modal, Qt::Key_F1);
             program.form2().Button1->click();
         },
         &form1);
