@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 // How the results are made (DESIGN.md, Numbers, says it in one paragraph):
 //
@@ -15,13 +16,15 @@
 // bit. The 64-bit significand is the top half of Y and the rounding is decided unless the low
 // half lies within `err` of the midpoint 2^63 (at most once in 2^37 calls) or the result is
 // not a normal number (exp's subnormal results); then the exact path takes over. The exact
-// path is Ziv's strategy on multi-word fixed point (Fix below): the same function at 3, 6, 12
-// and 24 fraction words, every operation's error counted in units of the last word, until the
-// lower and the upper end of the error interval round to the same number. exp, sin, cos and
-// atan of a non-zero representable argument are never a midpoint, so a high enough precision
-// always decides. Of the some 2^80 arguments the nearest to a midpoint may be expected about
-// 2^-80 of an ulp from it, which 192 bits resolve; should 1536 not, the middle of the last
-// interval is taken.
+// path is Ziv's strategy on multi-word fixed point (Fix below): the same function at 3, 6, 12,
+// 24, ... fraction words, every operation's error counted in units of the last word, doubling
+// the words until the lower and the upper end of the error interval round to the same number.
+// exp, sin, cos and atan of a non-zero representable argument are transcendental (Lindemann),
+// never a midpoint nor a boundary of the range (those are dyadic), and the error interval
+// shrinks about the exact value as the words double (its bound grows with the number of terms
+// only), so the doubling ends, and every rounding is decided, never guessed. Of the some 2^80
+// arguments the nearest to a midpoint may be expected about 2^-80 of an ulp from it, which 192
+// bits resolve; past the tables' 29 fraction words the long constants are computed (below).
 
 namespace vorneta::elementary {
 
@@ -224,16 +227,14 @@ bool roundFast(bool negative, u128 y, int lead, u64 err, Extended &out)
 // top word the integer part: value = integer * 2^(-64 (n-1)). Every operation truncates, so
 // it errs by less than one unit of the last word (an ulp) unless said otherwise.
 
-constexpr int kLevels[] = {3, 6, 12, 24};  // fraction words of the exact path's tries
-constexpr int kLastLevel = 24;
-constexpr int kMaxWords = 26;
+constexpr int kFirstLevel = 3;  // fraction words of the exact path's first try, then doubled
 
 struct Fix
 {
     int n = 0;
-    std::array<u64, kMaxWords> w{};
+    std::vector<u64> w;
 
-    explicit Fix(int words) : n(words) {}
+    explicit Fix(int words) : n(words), w(static_cast<std::size_t>(words)) {}
     bool isZero() const
     {
         for (int i = 0; i < n; ++i)
@@ -301,7 +302,7 @@ Fix difference(const Fix &a, const Fix &b, bool &negative)
 Fix mul(const Fix &a, const Fix &b)  // the product's integer part must fit a word
 {
     const int n = a.n;
-    std::array<u64, 2 * kMaxWords> p{};
+    std::vector<u64> p(2 * static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         if (!a.w[i])
             continue;
@@ -357,7 +358,7 @@ Fix divide(const Fix &a, const Fix &b)
 {
     const int n = a.n;
     Fix q(n);
-    std::array<u64, kMaxWords + 1> rest{}, divisor{};
+    std::vector<u64> rest(n + 1), divisor(n + 1);
     std::copy_n(a.w.begin(), n, rest.begin());
     std::copy_n(b.w.begin(), n, divisor.begin());
     auto notBelow = [&] {
@@ -391,34 +392,168 @@ Fix divide(const Fix &a, const Fix &b)
     return q;
 }
 
-// The fast path, or when it leaves the rounding undecided the exact path at rising precision
-// until it decides (at the last level it always does).
+// The fast path, or when it leaves the rounding undecided the exact path at doubling
+// precision until it decides (which it does: see the top of this file).
 template <typename Fast, typename Exact>
 void decide(Fast fast, Exact exact)
 {
     if (!forcedLevel && fast())
         return;
     ++exactRuns;
-    for (const int level : kLevels)
-        if (level >= forcedLevel && exact(level, level == kLastLevel))
-            return;
+    for (int level = forcedLevel ? forcedLevel : kFirstLevel; !exact(level); level *= 2) {
+    }
 }
 
-// The rounding of the exact path: value v * 2^(exp2) is within err ulps of the exact one.
-bool roundExact(bool negative, const Fix &v, u64 err, int exp2, Extended &out, bool last)
+// v - err and v + err, the ends of an error interval (the lower one at least zero).
+struct Interval
+{
+    Fix low, high;
+};
+Interval around(const Fix &v, u64 err)
 {
     Fix e(v.n);
     e.w[0] = err;
-    const Fix low = e.below(v) ? sub(v, e) : Fix(v.n);
-    const Fix high = add(v, e);
+    return {e.below(v) ? sub(v, e) : Fix(v.n), add(v, e)};
+}
+
+// The rounding of the exact path: value v * 2^(exp2) is within err ulps of the exact one.
+// Decided when both ends of the interval round to the same number.
+bool roundExact(bool negative, const Fix &v, u64 err, int exp2, Extended &out)
+{
+    const Interval ends = around(v, err);
     const int shift = exp2 - 64 * (v.n - 1);
-    const Extended a = roundToExtended(negative, low.w.data(), v.n, shift);
-    const Extended b = roundToExtended(negative, high.w.data(), v.n, shift);
-    if (!sameBits(a, b) && !last)
+    const Extended a = roundToExtended(negative, ends.low.w.data(), v.n, shift);
+    if (!sameBits(a, roundToExtended(negative, ends.high.w.data(), v.n, shift)))
         return false;
-    // At the last level (never reached in practice) the middle of the interval is taken.
-    out = sameBits(a, b) ? a : roundToExtended(negative, v.w.data(), v.n, shift);
+    out = a;
     return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// The exact path's long constants: ln 2, pi/2 and atan(j/16) from their integer word, 2/pi
+// from its first fraction word, most significant word first, truncated. The tables hold 29
+// fraction words of the first three and 40 of 2/pi, more than any argument is expected to
+// need; beyond them the same words are computed here, by series on Fix whose errors are
+// bounded, with a guard word more than asked, and again with more until both ends of the
+// error interval truncate to the same words. Kept for the thread once computed.
+
+using Long = testing::LongConstant;  // atan(j/16) for j = 0 .. 16
+
+struct Approximation
+{
+    Fix value;
+    u64 err;  // ulps
+};
+
+// ln 2 = 2 atanh(1/3) = 2 sum 1/((2k+1) 3^(2k+1)). The powers of 1/3 are short of their value
+// by less than 1.2 ulps, the terms by less than 2.2, the terms left out add up to less than
+// 2.4: within 2 (3 terms + 3) ulps.
+Approximation ln2Series(int n)
+{
+    Fix power = divSmall(fromScaled(1, 0, n), 3), sum = power;
+    u64 terms = 1;
+    for (u64 k = 1;; ++k) {
+        power = divSmall(power, 9);
+        const Fix term = divSmall(power, 2 * k + 1);
+        if (term.isZero())
+            break;
+        sum = add(sum, term);
+        ++terms;
+    }
+    return {add(sum, sum), 2 * (3 * terms + 3)};
+}
+
+// atan(1/m) = sum (-1)^k / ((2k+1) m^(2k+1)) for m >= 5: every term short of its value by
+// less than 2.1 ulps, the alternating rest below the first term left out: within 3 (terms + 1)
+// ulps.
+Approximation atanOfInverse(u64 m, int n)
+{
+    Fix power = divSmall(fromScaled(1, 0, n), m), plus = power, minus(n);
+    u64 terms = 1;
+    for (u64 k = 1;; ++k) {
+        power = divSmall(power, m * m);
+        const Fix term = divSmall(power, 2 * k + 1);
+        if (term.isZero())
+            break;
+        ++terms;
+        if (k & 1)
+            minus = add(minus, term);
+        else
+            plus = add(plus, term);
+    }
+    return {sub(plus, minus), 3 * (terms + 1)};
+}
+
+// pi/2 = 8 atan(1/5) - 2 atan(1/239) (Machin's formula).
+Approximation halfPiSeries(int n)
+{
+    const Approximation fifth = atanOfInverse(5, n), other = atanOfInverse(239, n);
+    return {sub(mulSmall(fifth.value, 8), mulSmall(other.value, 2)), 8 * fifth.err + 2 * other.err};
+}
+
+// atan(j/16) by Euler's series: with y = j^2/(256 + j^2) <= 1/2, atan(j/16) = sum t_k for
+// t_0 = 16j/(256 + j^2), t_(k+1) = t_k y (2k+2)/(2k+3). One truncation a step and the error
+// before at most halved keep each t_k short by less than 2 ulps, and the rest left out below
+// 4: within 2 terms + 4 ulps.
+Approximation atanSixteenthSeries(u64 j, int n)
+{
+    const u64 denominator = 256 + j * j;
+    Fix t = divSmall(fromScaled(16 * j, 0, n), denominator), sum = t;
+    u64 terms = 1;
+    for (u64 k = 0; !t.isZero(); ++k) {
+        t = divSmall(mulSmall(t, (2 * k + 2) * j * j), (2 * k + 3) * denominator);
+        sum = add(sum, t);
+        ++terms;
+    }
+    return {sum, 2 * terms + 4};
+}
+
+// 2/pi = 1/(pi/2): pi/2 within e ulps gives its inverse within 0.43 e ulps, and the division
+// truncates: within e + 1.
+Approximation twoOverPiSeries(int n)
+{
+    const Approximation halfPi = halfPiSeries(n);
+    return {divide(fromScaled(1, 0, n), halfPi.value), halfPi.err + 1};
+}
+
+// `words` words of the constant, truncated, computed.
+std::vector<u64> computeLong(Long which, int j, int words)
+{
+    const int skip = which == Long::TwoOverPi ? 1 : 0;  // 2/pi's integer word, zero
+    for (int guard = 1;; ++guard) {
+        const int n = skip + words + guard;
+        const Approximation a = which == Long::Ln2 ? ln2Series(n)
+            : which == Long::HalfPi                ? halfPiSeries(n)
+            : which == Long::TwoOverPi             ? twoOverPiSeries(n)
+                                                   : atanSixteenthSeries(static_cast<u64>(j), n);
+        const Interval ends = around(a.value, a.err);
+        if (!std::equal(ends.low.w.begin() + guard, ends.low.w.end(), ends.high.w.begin() + guard))
+            continue;  // the truncation not yet decided
+        std::vector<u64> out(static_cast<std::size_t>(words));
+        for (int i = 0; i < words; ++i)
+            out[i] = ends.low.w[n - 1 - skip - i];
+        return out;
+    }
+}
+
+// At least `words` words of the constant: the table's, or computed.
+const u64 *longConstant(Long which, int j, int words)
+{
+    const u64 *table = which == Long::Ln2 ? tables::kLn2
+        : which == Long::HalfPi           ? tables::kPiOverTwo
+        : which == Long::TwoOverPi        ? tables::kTwoOverPi
+                                          : tables::kAtanSixteenths[j];
+    if (words <= (which == Long::TwoOverPi ? tables::kTwoOverPiWords : tables::kLongWords))
+        return table;
+    thread_local std::array<std::vector<u64>, 3 + 17> computed;
+    std::vector<u64> &kept = computed[static_cast<std::size_t>(which) + static_cast<std::size_t>(j)];
+    if (kept.size() < static_cast<std::size_t>(words))
+        kept = computeLong(which, j, std::max(words, 2 * static_cast<int>(kept.size())));
+    return kept.data();
+}
+Fix constant(Long which, int j, int n)
+{
+    return fromConstant(longConstant(which, j, n), n);
 }
 
 // sum (-1)^i z^i / d_i with d_i = (2i+1)! (sine), (2i)! (cosine) or 2i+1 (arc tangent),
@@ -506,13 +641,13 @@ bool expFast(const Argument &a, Extended &out)
     return roundFast(false, y, lead, 1ULL << 26, out);
 }
 
-bool expExact(const Argument &a, int fraction, Extended &out, bool last)
+bool expExact(const Argument &a, int fraction, Extended &out)
 {
     const int n = fraction + 1;
     const Fix x = fromScaled(a.m, a.k, n);   // |x| < 2^14 and k >= -128: every bit has its place
     const int N = (expIndex(a) + 128) >> 8;  // round(x / ln 2), so |r| < 0.35
     const u64 absN = static_cast<u64>(N < 0 ? -N : N);
-    const Fix nLn2 = mulSmall(fromConstant(tables::kLn2, n), absN);  // below by < |N| + 1 ulps
+    const Fix nLn2 = mulSmall(constant(Long::Ln2, 0, n), absN);  // below by < |N| + 1 ulps
     bool below = false;
     const Fix r = difference(x, nLn2, below);  // | |x| - |N| ln2 |
     const bool rNegative = a.negative != below;
@@ -532,7 +667,7 @@ bool expExact(const Argument &a, int fraction, Extended &out, bool last)
     const Fix v = sub(plus, minus);
     // r's error (|N| + 2 ulps) grows by at most e^0.35 < 1.5; each term adds at most 3.
     const u64 err = 2 * (absN + 2) + 3 * terms + 4;
-    return roundExact(false, v, err, N, out, last);
+    return roundExact(false, v, err, N, out);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -545,21 +680,20 @@ bool belowQuarterPi(const Argument &a)
     return a.k < -64 || (a.k == -64 && a.m <= kQuarterPi);
 }
 
-// 2/pi with two zero words before it: G[i] holds the bits of weight 2^(127-64i) .. 2^(64-64i).
-u64 twoOverPiWord(int i)
-{
-    return i < 2 ? 0 : tables::kTwoOverPi[i - 2];
-}
 // `count` words of 2/pi starting at the bit of weight 2^(1-k), most significant first; the
-// bits of higher weight make multiples of 4 when multiplied by x = m 2^k.
-void twoOverPiWindow(int k, u64 *window, int count)
+// bits of higher weight make multiples of 4 when multiplied by x = m 2^k. `twoOverPi` holds
+// `count` words of its fraction at least.
+void twoOverPiWindow(int k, u64 *window, int count, const u64 *twoOverPi)
 {
+    // 2/pi with two zero words before it: word i holds the bits of weight 2^(127-64i) ..
+    // 2^(64-64i).
+    auto word = [twoOverPi](int i) { return i < 2 ? 0 : twoOverPi[i - 2]; };
     const int start = 126 + k;  // 62 .. 125
     const int index = start >> 6, shift = start & 63;
     for (int j = 0; j < count; ++j) {
-        u64 v = twoOverPiWord(index + j) << shift;
+        u64 v = word(index + j) << shift;
         if (shift)
-            v |= twoOverPiWord(index + j + 1) >> (64 - shift);
+            v |= word(index + j + 1) >> (64 - shift);
         window[j] = v;
     }
 }
@@ -609,7 +743,7 @@ bool reduceFast(const Argument &a, Reduced &out)
         return true;
     }
     u64 w[4];
-    twoOverPiWindow(a.k, w, 4);
+    twoOverPiWindow(a.k, w, 4, tables::kTwoOverPi);
     const u128 p3 = u128(a.m) * w[3], p2 = u128(a.m) * w[2], p1 = u128(a.m) * w[1];
     const u64 p0 = a.m * w[0];
     // The low four words of the five-word product, least significant first.
@@ -765,7 +899,7 @@ bool sinCosFast(const Argument &a, Extended *sinOut, Extended *cosOut)
 // The exact path: the same reduction with a window of (fraction + 4) words, its fraction used
 // only while its leading bit leaves 64 fraction + 4 bits above the window's error (below 2^66
 // units); r = |f| pi/2 then within 6 ulps relatively, |r| = v 2^-s with v in [1/2, 1).
-bool sinCosExact(const Argument &a, int fraction, Extended *sinOut, Extended *cosOut, bool last)
+bool sinCosExact(const Argument &a, int fraction, Extended *sinOut, Extended *cosOut)
 {
     const int n = fraction + 1;
     Fix v(n);
@@ -778,8 +912,8 @@ bool sinCosExact(const Argument &a, int fraction, Extended *sinOut, Extended *co
         s = -(a.k + 64);
     } else {
         const int words = fraction + 4;
-        std::array<u64, kMaxWords + 5> window{}, f{};
-        twoOverPiWindow(a.k, window.data(), words);
+        std::vector<u64> window(words), f(words);
+        twoOverPiWindow(a.k, window.data(), words, longConstant(Long::TwoOverPi, 0, words));
         // f = low `words` words of m * window, least significant first.
         u64 carry = 0;
         for (int j = words - 1, i = 0; j >= 0; --j, ++i) {
@@ -806,7 +940,7 @@ bool sinCosExact(const Argument &a, int fraction, Extended *sinOut, Extended *co
                 w |= f[index + 1] << (64 - shift);
             v.w[i] = w;
         }
-        v = mul(v, fromConstant(tables::kPiOverTwo, n));
+        v = mul(v, constant(Long::HalfPi, 0, n));
         s = 64 * words - length;  // |f| = v 2^-s before the product
         if (v.w[n - 1]) {
             v = shiftRight(v, 1);
@@ -828,9 +962,9 @@ bool sinCosExact(const Argument &a, int fraction, Extended *sinOut, Extended *co
     const Fix &sinY = p.swap ? cosR : sinR, &cosY = p.swap ? sinR : cosR;
     const int sinShift = p.swap ? 0 : -s, cosShift = p.swap ? -s : 0;
     const u64 sErr = p.swap ? cosErr : sinErr, cErr = p.swap ? sinErr : cosErr;
-    if (sinOut && !roundExact(p.sinNegative, sinY, sErr, sinShift, *sinOut, last))
+    if (sinOut && !roundExact(p.sinNegative, sinY, sErr, sinShift, *sinOut))
         return false;
-    if (cosOut && !roundExact(p.cosNegative, cosY, cErr, cosShift, *cosOut, last))
+    if (cosOut && !roundExact(p.cosNegative, cosY, cErr, cosShift, *cosOut))
         return false;
     return true;
 }
@@ -876,7 +1010,7 @@ void sinCosAll(Extended x, Extended *sinOut, Extended *cosOut)
         return;
     }
     decide([&] { return sinCosFast(a, sinOut, cosOut); },
-           [&](int level, bool last) { return sinCosExact(a, level, sinOut, cosOut, last); });
+           [&](int level) { return sinCosExact(a, level, sinOut, cosOut); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -984,7 +1118,7 @@ bool atanFast(const Argument &a, Extended &out)
 // floating form. Up to 32:
 // atan|x| = atan(c) +- atan(v), or pi/2 minus that for 1/|x|, with c = j/16 nearest and
 // |v| <= 1/32 from one division. Beyond: pi/2 - atan(1/|x|).
-bool atanExact(const Argument &a, int fraction, Extended &out, bool last)
+bool atanExact(const Argument &a, int fraction, Extended &out)
 {
     const int n = fraction + 1;
     if (a.k < -68) {  // |x| < 1/32
@@ -992,9 +1126,9 @@ bool atanExact(const Argument &a, int fraction, Extended &out, bool last)
         v.w[n - 2] = a.m;
         u64 err = 0;
         const Fix y = atanSeries(v, -(a.k + 64), err);
-        return roundExact(a.negative, y, err, a.k + 64, out, last);
+        return roundExact(a.negative, y, err, a.k + 64, out);
     }
-    const Fix halfPi = fromConstant(tables::kPiOverTwo, n);
+    const Fix halfPi = constant(Long::HalfPi, 0, n);
     Fix y(n);
     u64 err = 0;
     if (a.k <= -59) {  // 1/32 <= |x| < 32: every bit of x has its place
@@ -1021,7 +1155,7 @@ bool atanExact(const Argument &a, int fraction, Extended &out, bool last)
         const Fix v = divide(numerator, denominator);
         u64 vErr = 1;
         const Fix atanV = atanSeries(v, 0, vErr);
-        const Fix atanC = fromConstant(tables::kAtanSixteenths[j], n);
+        const Fix atanC = constant(Long::AtanSixteenth, static_cast<int>(j), n);
         const Fix part = minus ? sub(atanC, atanV) : add(atanC, atanV);
         y = atMostOne ? part : sub(halfPi, part);
         err = vErr + 3;
@@ -1034,7 +1168,7 @@ bool atanExact(const Argument &a, int fraction, Extended &out, bool last)
         y = sub(halfPi, atanW);
         err = wErr + 2;
     }
-    return roundExact(a.negative, y, err, 0, out, last);
+    return roundExact(a.negative, y, err, 0, out);
 }
 
 }  // namespace
@@ -1059,7 +1193,7 @@ Extended exp(Extended x)
             return a.negative ? Extended() : infinity();
     }
     Extended out;
-    decide([&] { return expFast(a, out); }, [&](int level, bool last) { return expExact(a, level, out, last); });
+    decide([&] { return expFast(a, out); }, [&](int level) { return expExact(a, level, out); });
     return out;
 }
 
@@ -1092,8 +1226,8 @@ Extended atan(Extended x)
     case Kind::Zero: return x;
     case Kind::Infinite: {
         Extended out;
-        const Fix halfPi = fromConstant(tables::kPiOverTwo, 4);
-        roundExact(a.negative, halfPi, 1, 0, out, true);
+        for (int n = 4; !roundExact(a.negative, constant(Long::HalfPi, 0, n), 1, 0, out); n *= 2) {
+        }
         return out;
     }
     case Kind::Finite: break;
@@ -1101,7 +1235,7 @@ Extended atan(Extended x)
     if (a.k < -33 - 63)  // |x| < 2^-33: x^2/3 lies below half an ulp
         return canonical(x);
     Extended out;
-    decide([&] { return atanFast(a, out); }, [&](int level, bool last) { return atanExact(a, level, out, last); });
+    decide([&] { return atanFast(a, out); }, [&](int level) { return atanExact(a, level, out); });
     return out;
 }
 
@@ -1113,6 +1247,11 @@ std::uint64_t exactPathRuns()
 void testing::forceExactPath(int fractionWords)
 {
     forcedLevel = fractionWords;
+}
+
+std::vector<std::uint64_t> testing::computedConstant(LongConstant which, int j, int words)
+{
+    return computeLong(which, j, words);
 }
 
 }  // namespace vorneta::elementary

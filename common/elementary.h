@@ -3,6 +3,7 @@
 #include "common/extended.h"
 
 #include <cstdint>
+#include <vector>
 
 // Correctly rounded exponential, sine, cosine and arc tangent of the program's own 80-bit
 // numbers: every result is the exact value rounded to nearest with ties to even on the 64-bit
@@ -37,9 +38,20 @@ std::uint64_t exactPathRuns();
 
 namespace testing {
 // For the tests: in this thread, skip the fast paths and start the exact path at
-// `fractionWords` words (3, 6, 12 or 24), so that every level of it is tried; 0 restores the
-// usual way.
+// `fractionWords` words (3, 6, 12, 24, ...; it doubles them from there), so that every level of
+// it is tried, those beyond the constant tables too; 0 restores the usual way.
 void forceExactPath(int fractionWords);
+
+// For the tests: the exact path's long constants as it computes them beyond its tables,
+// `words` words, most significant first, truncated: ln 2, pi/2 and atan(j/16) from their
+// integer word, 2/pi from its first fraction word.
+enum class LongConstant {
+    Ln2,
+    HalfPi,
+    TwoOverPi,
+    AtanSixteenth,  // of j
+};
+std::vector<std::uint64_t> computedConstant(LongConstant which, int j, int words);
 }  // namespace testing
 
 }  // namespace vorneta::elementary

@@ -141,13 +141,17 @@ Extended nearest(mpfr_srcptr v)
 // ---------------------------------------------------------------------------------------
 
 // Every word of the constant tables, recomputed by MPFR: the long ones truncated, the 128-bit
-// ones rounded to nearest.
+// ones rounded to nearest; and the long ones as the exact path computes them beyond the tables,
+// to twice the tables' length.
 TEST(ElementaryTables, AreTheConstantsTheyName)
 {
     namespace t = elementary::tables;
+    using elementary::testing::computedConstant;
+    using elementary::testing::LongConstant;
     mpfr_set_emin(mpfr_get_emin_min());
     mpfr_set_emax(mpfr_get_emax_max());
-    const mpfr_prec_t precision = 64 * (t::kTwoOverPiWords + 4);
+    constexpr int kComputedWords = 2 * t::kTwoOverPiWords;
+    const mpfr_prec_t precision = 64 * (kComputedWords + 4);
     auto words = [&](const std::function<void(mpfr_ptr)> &value, int fractionWords, int count, mpfr_rnd_t rounding) {
         Mpfr v(precision);
         value(v.get());
@@ -163,30 +167,40 @@ TEST(ElementaryTables, AreTheConstantsTheyName)
         mpz_clear(z);
         return out;
     };
-    auto expectLong = [&](const char *label, const std::uint64_t *table, const std::function<void(mpfr_ptr)> &value) {
-        const auto want = words(value, t::kLongWords - 1, t::kLongWords, MPFR_RNDD);
+    auto expectLong = [&](const char *label, const std::uint64_t *table, LongConstant which, int j,
+                          const std::function<void(mpfr_ptr)> &value) {
+        const auto want = words(value, kComputedWords - 1, kComputedWords, MPFR_RNDD);
         for (int i = 0; i < t::kLongWords; ++i)
             EXPECT_EQ(table[i], want[i]) << label << " word " << i;
+        const auto computed = computedConstant(which, j, kComputedWords);
+        for (int i = 0; i < kComputedWords; ++i)
+            EXPECT_EQ(computed[i], want[i]) << label << " computed word " << i;
     };
-    expectLong("ln 2", t::kLn2, [](mpfr_ptr v) { mpfr_const_log2(v, MPFR_RNDN); });
-    expectLong("pi/2", t::kPiOverTwo, [](mpfr_ptr v) {
+    expectLong("ln 2", t::kLn2, LongConstant::Ln2, 0, [](mpfr_ptr v) { mpfr_const_log2(v, MPFR_RNDN); });
+    expectLong("pi/2", t::kPiOverTwo, LongConstant::HalfPi, 0, [](mpfr_ptr v) {
         mpfr_const_pi(v, MPFR_RNDN);
         mpfr_div_2ui(v, v, 1, MPFR_RNDN);
     });
     for (int j = 0; j <= 16; ++j)
-        expectLong(("atan " + std::to_string(j) + "/16").c_str(), t::kAtanSixteenths[j], [j](mpfr_ptr v) {
-            mpfr_set_ui(v, j, MPFR_RNDN);
-            mpfr_div_ui(v, v, 16, MPFR_RNDN);
-            mpfr_atan(v, v, MPFR_RNDN);
-        });
+        expectLong(("atan " + std::to_string(j) + "/16").c_str(), t::kAtanSixteenths[j], LongConstant::AtanSixteenth, j,
+                   [j](mpfr_ptr v) {
+                       mpfr_set_ui(v, j, MPFR_RNDN);
+                       mpfr_div_ui(v, v, 16, MPFR_RNDN);
+                       mpfr_atan(v, v, MPFR_RNDN);
+                   });
     const auto twoOverPi = words(
         [](mpfr_ptr v) {
             mpfr_const_pi(v, MPFR_RNDN);
             mpfr_ui_div(v, 2, v, MPFR_RNDN);
         },
-        t::kTwoOverPiWords, t::kTwoOverPiWords, MPFR_RNDD);
-    for (int i = 0; i < t::kTwoOverPiWords; ++i)
-        EXPECT_EQ(t::kTwoOverPi[i], twoOverPi[i]) << "2/pi word " << i;
+        kComputedWords, kComputedWords, MPFR_RNDD);
+    const auto computedTwoOverPi = computedConstant(LongConstant::TwoOverPi, 0, kComputedWords);
+    for (int i = 0; i < kComputedWords; ++i) {
+        if (i < t::kTwoOverPiWords) {
+            EXPECT_EQ(t::kTwoOverPi[i], twoOverPi[i]) << "2/pi word " << i;
+        }
+        EXPECT_EQ(computedTwoOverPi[i], twoOverPi[i]) << "2/pi computed word " << i;
+    }
 
     auto expect128 = [&](const char *label, int j, t::Word128 entry, const std::function<void(mpfr_ptr)> &value) {
         // value * 2^127 rounded once, from a value far more precise than the table.
@@ -582,7 +596,7 @@ TEST(Elementary, ResultsNearMidpointsReachTheExactPath)
 
 // The exact path alone, started at each of its precisions, on random arguments of the same
 // ranges and on those nearest multiples of pi/2: the levels the fast path rarely leaves to it
-// must give the same correctly rounded results.
+// must give the same correctly rounded results; 48 words reads its constants past the tables.
 TEST(Elementary, ExactPathAtEveryPrecision)
 {
     const Range ranges[] = {
@@ -592,10 +606,10 @@ TEST(Elementary, ExactPathAtEveryPrecision)
         {Function::Atan, -40, 100},
     };
     std::mt19937_64 random(24);
-    for (const int level : {3, 6, 12, 24}) {
+    for (const int level : {3, 6, 12, 24, 48}) {
         elementary::testing::forceExactPath(level);
         Checker checker;
-        const long draws = (level == 24 ? 500 : 2000) * kRandomCases / 1'000'000;
+        const long draws = (level == 48 ? 100 : level == 24 ? 500 : 2000) * kRandomCases / 1'000'000;
         for (const Range &r : ranges)
             for (long i = 0; i < draws; ++i)
                 checker.check(r.f, draw(random, r));
