@@ -5,6 +5,7 @@
 #include "common/checked.h"
 #include "common/elementary.h"
 #include "common/extended.h"
+#include "tests/common/hostfloat.h"
 #include "transients/closedforms.h"
 
 #include <benchmark/benchmark.h>
@@ -16,16 +17,6 @@
 using namespace vorneta;
 
 namespace {
-
-Extended toExtended(long double v)
-{
-    const extended::Parts p = extended::decompose(v);
-    return Extended::fromBits(p.negative, p.field, p.mantissa);
-}
-long double toLongDouble(Extended x)
-{
-    return extended::compose(x.negative(), x.significand(), x.field());
-}
 
 struct Arguments
 {
@@ -42,13 +33,13 @@ const Arguments &rcArguments()
         Arguments a;
         const Real Um = sqrt(Real(2)) * Real(5);
         const RcDerived d =
-            deriveRc(Real(0.2L), Real(100), Real(0.001L), Real(-2), Real(3), Um, Real(1) / Real(10), Real(30));
+            deriveRc(Real(0.2_x), Real(100), Real(0.001_x), Real(-2), Real(3), Um, Real(1) / Real(10), Real(30));
         Real t = 0;
         for (int k = 1; k <= 420; ++k) {
             t = t + d.dt;
-            a.exponents.push_back(toExtended((-t / d.tau).value()));
-            a.phases.push_back(toExtended((d.omega * t + d.phi - d.psi).value()));
-            a.phases.push_back(toExtended((d.omega * t + d.phi).value()));
+            a.exponents.push_back((-t / d.tau).value());
+            a.phases.push_back((d.omega * t + d.phi - d.psi).value());
+            a.phases.push_back((d.omega * t + d.phi).value());
         }
         return a;
     }();
@@ -60,11 +51,11 @@ const std::vector<Extended> &capacitorExponents()
 {
     static const std::vector<Extended> exponents = [] {
         std::vector<Extended> out;
-        const Quantity dt = 1.0L / 420, rc = 1000 * 0.0001L;
-        Quantity t = 0;
+        const Quantity dt = Quantity(1) / Quantity(420), rc = Quantity(1000) * 0.0001_x;
+        Quantity t = Quantity(0);
         for (int k = 1; k <= 421; ++k) {
             t = t + dt;
-            out.push_back(toExtended(chargingExponent(t, rc)));
+            out.push_back(chargingExponent(t, rc));
         }
         return out;
     }();
@@ -114,7 +105,7 @@ void library(benchmark::State &state, const std::vector<Extended> &arguments, in
 {
     std::vector<long double> values;
     for (const Extended x : arguments)
-        values.push_back(toLongDouble(x));
+        values.push_back(toHost(x));
     std::uint64_t calls = 0;
     for (auto _ : state) {
         for (const long double x : values) {

@@ -48,14 +48,15 @@ constexpr u128 word(tables::Word128 w)
 {
     return make128(w.high, w.low);
 }
-// The high 128 bits of a 256-bit product, rounded down.
+// The high 128 bits of a 256-bit product, rounded down. The partial products take the carries
+// below them without overflow ((2^64 - 1)^2 + 2 (2^64 - 1) < 2^128).
 inline u128 mulHigh(u128 a, u128 b)
 {
     const u64 a1 = static_cast<u64>(a >> 64), a0 = static_cast<u64>(a);
     const u64 b1 = static_cast<u64>(b >> 64), b0 = static_cast<u64>(b);
-    const u128 p00 = u128(a0) * b0, p01 = u128(a0) * b1, p10 = u128(a1) * b0, p11 = u128(a1) * b1;
-    const u128 middle = (p00 >> 64) + static_cast<u64>(p01) + static_cast<u64>(p10);
-    return p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64);
+    const u128 low = u128(a0) * b1 + static_cast<u64>((u128(a0) * b0) >> 64);
+    const u128 middle = u128(a1) * b0 + static_cast<u64>(low);
+    return u128(a1) * b1 + static_cast<u64>(low >> 64) + static_cast<u64>(middle >> 64);
 }
 // A difference modulo 2^128 whose true value lies within +-2^127: its magnitude, and whether
 // it is negative.
@@ -92,7 +93,7 @@ struct Argument
     Extended nan;  // the quiet NaN a NaN argument gives
 };
 
-Argument unpack(Extended x)
+[[gnu::always_inline]] inline Argument unpack(Extended x)
 {
     Argument a;
     a.negative = x.negative();
@@ -204,7 +205,7 @@ bool sameBits(Extended a, Extended b)
 // The fast paths' rounding: Y (leading bit 2^127) times 2^(lead-127) is within err units of
 // the exact value. Decided unless the low half lies within err of the midpoint, or the
 // result is not a normal number (the exact path rounds those).
-bool roundFast(bool negative, u128 y, int lead, u64 err, Extended &out)
+[[gnu::always_inline]] inline bool roundFast(bool negative, u128 y, int lead, u64 err, Extended &out)
 {
     const auto low = static_cast<u64>(y);
     const u64 distance = low >= kTop ? low - kTop : kTop - low;
@@ -392,16 +393,22 @@ Fix divide(const Fix &a, const Fix &b)
     return q;
 }
 
-// The fast path, or when it leaves the rounding undecided the exact path at doubling
-// precision until it decides (which it does: see the top of this file).
-template <typename Fast, typename Exact>
-void decide(Fast fast, Exact exact)
+// The exact path at doubling precision until it decides (which it does: see the top of this
+// file); out of the fast paths' way.
+template <typename Exact>
+[[gnu::noinline]] void exactly(Exact exact)
 {
-    if (!forcedLevel && fast())
-        return;
     ++exactRuns;
     for (int level = forcedLevel ? forcedLevel : kFirstLevel; !exact(level); level *= 2) {
     }
+}
+// The fast path, or when it leaves the rounding undecided the exact path.
+template <typename Fast, typename Exact>
+[[gnu::always_inline]] inline void decide(Fast fast, Exact exact)
+{
+    if (!forcedLevel && fast())
+        return;
+    exactly(exact);
 }
 
 // v - err and v + err, the ends of an error interval (the lower one at least zero).
@@ -608,14 +615,20 @@ int expIndex(const Argument &a)
     return a.negative ? -magnitude : magnitude;
 }
 
-// The fast path. With N = 256 n + j, x = N ln2/256 + r and |r| <= ln2/512 (1 + 2^-30):
+// The fast path. With N = 256 n + j, x = N ln2/256 + r and |r| <= ln2/512 (1 + 2^-30) < 2^-9.528:
 //   e^x = 2^n * 2^(j/256) * e^r.
-// r * 2^128 is formed modulo 2^128 (its true value is below 2^119): x's bits exactly, N ln2/256
-// from 184 bits of ln 2, an error below 1.01 units. e^r = sum_{i<=8} r^i/i! by Horner in units
-// of 2^-127: the remainder is below |r|^9/9! * 1.01 < 2^-103.7 (2^23.3 units), each of the
-// eight steps adds at most 1.5 units (rounding down, coefficient rounded to nearest), r's error
-// adds 0.6. The table entry is within half a unit and the final product within one, so the
-// relative error of Y is below 2^-102.5, below 2^25.5 units once Y is normalized: err = 2^26.
+// R = |r| 2^128 is formed modulo 2^128 (its true value is below 2^119): x's bits exactly,
+// N ln2/256 from 184 bits of ln 2, within 1.01 units. Then, in units of 2^-128 unless said,
+//   e^r = 1 + r + r^2 (1/2 + r/6) + r^4 q(r),   q(r) = 1/4! + r/5! + ... + r^4/8!,
+// the first part on 128 bits, the second, far smaller, on 64:
+// - r^2 = mulHigh(R, R) within 1.003; 1/2 + r/6 within 1.17 (1/6 rounded, the product
+//   truncated); their product within 1.51.
+// - q by Horner in units of 2^-68 from r to 2^-73: each step truncates once, each coefficient
+//   is rounded within 0.51, so q is within 1.51 of those units; r^4 from the top 64 bits of
+//   r^2 (2^-83) within 2^-100.45 absolutely; r^4 q < 2^-42.7 within 2^-104.25.
+// The terms left out are below |r|^9/9! * 1.001 < 2^-104.22. So E = e^r 2^127 is within 2^23.8
+// units of 2^-127, 2^-103.2 relatively (e^r > 0.998); with the table entry within half a unit
+// and the final product within one, Y normalized is within 2^24.8 units: err = 2^26.
 bool expFast(const Argument &a, Extended &out)
 {
     using tables::kLn2;
@@ -625,15 +638,33 @@ bool expFast(const Argument &a, Extended &out)
     const u64 absN = static_cast<u64>(N < 0 ? -N : N);
     const u128 xBits = u128(a.m) << (a.k + 128);  // k + 128 in 0 .. 79
     const u128 nBits = absN * kLn2High + static_cast<u128>((u128(absN) * kLn2Low) >> 64);
-    // r * 2^128 (mod 2^128), with N of x's sign.
+    // R (mod 2^128), with N of x's sign.
     bool dNegative = false;
     const u128 r = magnitude(xBits - nBits, dNegative);
     const bool rNegative = a.negative != dNegative;
-    u128 p = inverseFactorial(8);
-    for (int i = 7; i >= 0; --i) {
-        const u128 t = mulHigh(r, p);
-        p = rNegative ? inverseFactorial(i) - t : inverseFactorial(i) + t;
-    }
+    // q(r) * 2^68; the coefficients 1/i! 2^68 from the table's 1/i! 2^127.
+    static constexpr auto kCoefficients = [] {
+        std::array<u64, 9> c{};
+        for (int i = 4; i <= 8; ++i)
+            c[static_cast<std::size_t>(i)] = static_cast<u64>((inverseFactorial(i) + (u128(1) << 58)) >> 59);
+        return c;
+    }();
+    const auto r73 = static_cast<u64>(r >> 55);
+    const auto step = [r73, rNegative](u64 coefficient, u64 q) {
+        const auto t = static_cast<u64>((u128(r73) * q) >> 73);
+        return rNegative ? coefficient - t : coefficient + t;
+    };
+    const u64 q = step(kCoefficients[4],
+                       step(kCoefficients[5], step(kCoefficients[6], step(kCoefficients[7], kCoefficients[8]))));
+    const u128 r2 = mulHigh(r, r);
+    const auto r2Top = static_cast<u64>(r2 >> 45);                  // r^2 2^83
+    const auto r4 = static_cast<u64>((u128(r2Top) * r2Top) >> 64);  // r^4 2^102
+    const u128 tail = (u128(r4) * q) >> 42;                         // r^4 q(r)
+    constexpr u128 kSixth = word(tables::kOddReciprocals[1]);       // 1/3 2^127 = 1/6 2^128
+    constexpr u128 kHalf = u128(1) << 127;
+    const u128 sixth = mulHigh(r, kSixth);
+    const u128 square = mulHigh(r2, rNegative ? kHalf - sixth : kHalf + sixth);  // r^2 (1/2 + r/6)
+    const u128 p = rNegative ? kHalf - ((r - square - tail) >> 1) : kHalf + ((r + square + tail) >> 1);
     u128 y = mulHigh(word(tables::kExp2Table[N & 255]), p);  // 2^(j/256) e^r * 2^126
     const int shift = leadingZeros(y);                       // 0 .. 2
     y <<= shift;
