@@ -65,6 +65,14 @@ inline u128 magnitude(u128 difference, bool &negative)
     negative = (difference >> 127) != 0;
     return negative ? u128(0) - difference : difference;
 }
+// The same short by less than 3 units, for the fast path of exp, whose bound allows it: the
+// three products that reach the high half, without the carries of their low halves.
+inline u128 mulHighShort(u128 a, u128 b)
+{
+    const u64 a1 = static_cast<u64>(a >> 64), a0 = static_cast<u64>(a);
+    const u64 b1 = static_cast<u64>(b >> 64), b0 = static_cast<u64>(b);
+    return u128(a1) * b1 + static_cast<u64>((u128(a1) * b0) >> 64) + static_cast<u64>((u128(a0) * b1) >> 64);
+}
 inline int leadingZeros(u128 x)  // x != 0
 {
     const auto high = static_cast<u64>(x >> 64);
@@ -621,14 +629,14 @@ int expIndex(const Argument &a)
 // N ln2/256 from 184 bits of ln 2, within 1.01 units. Then, in units of 2^-128 unless said,
 //   e^r = 1 + r + r^2 (1/2 + r/6) + r^4 q(r),   q(r) = 1/4! + r/5! + ... + r^4/8!,
 // the first part on 128 bits, the second, far smaller, on 64:
-// - r^2 = mulHigh(R, R) within 1.003; 1/2 + r/6 within 1.17 (1/6 rounded, the product
-//   truncated); their product within 1.51.
+// - r^2 within 3.003 (mulHighShort); 1/2 + r/6 within 3.17 (1/6 rounded, the product short);
+//   their product within 4.6.
 // - q by Horner in units of 2^-68 from r to 2^-73: each step truncates once, each coefficient
 //   is rounded within 0.51, so q is within 1.51 of those units; r^4 from the top 64 bits of
 //   r^2 (2^-83) within 2^-100.45 absolutely; r^4 q < 2^-42.7 within 2^-104.25.
 // The terms left out are below |r|^9/9! * 1.001 < 2^-104.22. So E = e^r 2^127 is within 2^23.8
 // units of 2^-127, 2^-103.2 relatively (e^r > 0.998); with the table entry within half a unit
-// and the final product within one, Y normalized is within 2^24.8 units: err = 2^26.
+// and the final product within three, Y normalized is within 2^24.8 units: err = 2^26.
 bool expFast(const Argument &a, Extended &out)
 {
     using tables::kLn2;
@@ -656,17 +664,17 @@ bool expFast(const Argument &a, Extended &out)
     };
     const u64 q = step(kCoefficients[4],
                        step(kCoefficients[5], step(kCoefficients[6], step(kCoefficients[7], kCoefficients[8]))));
-    const u128 r2 = mulHigh(r, r);
+    const u128 r2 = mulHighShort(r, r);
     const auto r2Top = static_cast<u64>(r2 >> 45);                  // r^2 2^83
     const auto r4 = static_cast<u64>((u128(r2Top) * r2Top) >> 64);  // r^4 2^102
     const u128 tail = (u128(r4) * q) >> 42;                         // r^4 q(r)
     constexpr u128 kSixth = word(tables::kOddReciprocals[1]);       // 1/3 2^127 = 1/6 2^128
     constexpr u128 kHalf = u128(1) << 127;
-    const u128 sixth = mulHigh(r, kSixth);
-    const u128 square = mulHigh(r2, rNegative ? kHalf - sixth : kHalf + sixth);  // r^2 (1/2 + r/6)
+    const u128 sixth = mulHighShort(r, kSixth);
+    const u128 square = mulHighShort(r2, rNegative ? kHalf - sixth : kHalf + sixth);  // r^2 (1/2 + r/6)
     const u128 p = rNegative ? kHalf - ((r - square - tail) >> 1) : kHalf + ((r + square + tail) >> 1);
-    u128 y = mulHigh(word(tables::kExp2Table[N & 255]), p);  // 2^(j/256) e^r * 2^126
-    const int shift = leadingZeros(y);                       // 0 .. 2
+    u128 y = mulHighShort(word(tables::kExp2Table[N & 255]), p);  // 2^(j/256) e^r * 2^126
+    const int shift = leadingZeros(y);                            // 0 .. 2
     y <<= shift;
     const int lead = (N >> 8) + 1 - shift;
     return roundFast(false, y, lead, 1ULL << 26, out);
