@@ -349,6 +349,8 @@ TEST_F(Lessons, CtrlSAndTheTabStripsMenuSaveTheOpenedLessonUnderItsName)
                   dialog);
         static_cast<QDialog *>(dialog)->accept();  // as its button does
     });
+    form1.activateWindow();  // back from the menu
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
     QTest::keyClick(&form1, Qt::Key_S, Qt::ControlModifier);
     const QByteArray saved = test::contents(path);
     EXPECT_TRUE(saved.startsWith("# Vorneta 1\nPageControl1=TabSheet3\n")) << saved.data();
