@@ -246,8 +246,9 @@ TEST_F(LessonDisk, FilesThatCannotBeReadSayWhy)
               lead + "plik jest większy niż 64 KiB (65536 bajtów) – to nie jest plik lekcji");
     put(path("tajny.vorneta"), "# Vorneta 1\n");
     ::chmod(path("tajny.vorneta").c_str(), 0);
-    if (::access(path("tajny.vorneta").c_str(), R_OK) != 0)  // the superuser reads it all the same
+    if (::access(path("tajny.vorneta").c_str(), R_OK) != 0) {  // the superuser reads it all the same
         EXPECT_EQ(readFailure(path("tajny.vorneta")), lead + "brak prawa do odczytu");
+    }
 }
 
 TEST_F(LessonDisk, SavedAllOrNothing)

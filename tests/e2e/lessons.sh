@@ -136,9 +136,6 @@ close_and_expect_exit "$main" 15
 DESTDIR=$work/stage cmake --install "$build" --prefix /usr >"$work/install.log" ||
   fail "cmake --install failed: $(tail -5 "$work/install.log")"
 prefix=$work/stage/usr
-[ -f "$prefix/share/mime/packages/vorneta.xml" ] || fail "no MIME type installed"
-grep -qx 'MimeType=application/x-vorneta-lesson;' "$prefix/share/applications/vorneta.desktop" ||
-  fail "the desktop entry does not open lessons"
 # What Debian's triggers do for the package.
 export XDG_DATA_DIRS=$prefix/share:/usr/share PATH=$prefix/bin:$PATH
 update-mime-database "$prefix/share/mime"

@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -323,7 +324,7 @@ TEST_F(Lessons, CtrlSAndTheTabStripsMenuSaveTheOpenedLessonUnderItsName)
     EXPECT_EQ(slider(form1, "TrackBar12")->value(), 55);
     slider(form1, "TrackBar12")->setValue(60);
 
-    // Right-click on the tab strip: the two commands, with their keys.
+    // A right click on the tab strip: the two commands, with their keys.
     QTabBar *strip = form1.PageControl1->tabBar();
     QStringList entries;
     test::whenMenu([&](QMenu *menu) {
@@ -333,7 +334,9 @@ TEST_F(Lessons, CtrlSAndTheTabStripsMenuSaveTheOpenedLessonUnderItsName)
                     + action->shortcut().toString();
         menu->close();
     });
-    emit strip->customContextMenuRequested(strip->tabRect(2).center());
+    const QPoint onTab = strip->tabRect(2).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, onTab, strip->mapToGlobal(onTab));
+    QApplication::sendEvent(strip, &click);
     EXPECT_EQ(entries, (QStringList{"ZapiszLekcje1 Zapisz lekcję… Ctrl+S", "OtworzLekcje1 Otwórz lekcję… Ctrl+O"}));
     EXPECT_EQ(form1.Menu1->actions().size(), 7) << "the main menu stays as it is";
 
