@@ -9,9 +9,7 @@
 
 namespace vorneta {
 
-namespace {
-
-QString initialFolder()
+QString documentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QDir(documents).exists())
@@ -19,7 +17,18 @@ QString initialFolder()
     return QDir::homePath();
 }
 
-}  // namespace
+void offerFile(QFileDialog &dialog, const QString &fileName)
+{
+    const QFileInfo last(fileName);
+    if (fileName.isEmpty()) {
+        dialog.setDirectory(documentsFolder());
+    } else if (last.dir().exists()) {
+        dialog.selectFile(fileName);
+    } else {
+        dialog.setDirectory(documentsFolder());
+        dialog.selectFile(last.fileName());
+    }
+}
 
 RememberedSaveDialog::RememberedSaveDialog(const char *objectName, std::vector<Format> formats,
                                            QFileDialog::Options options, Runner runner)
@@ -61,16 +70,7 @@ void RememberedSaveDialog::prepare(QFileDialog &dialog) const
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [this, &dialog](const QString &selected) { dialog.setDefaultSuffix(formatOf(selected).suffix); });
 
-    const QFileInfo last(fileName_);
-    if (fileName_.isEmpty()) {
-        dialog.setDirectory(initialFolder());
-    } else if (last.dir().exists()) {
-        dialog.selectFile(fileName_);
-    } else {
-        // The last name's folder is gone (or never was): its name alone, in the first folder.
-        dialog.setDirectory(initialFolder());
-        dialog.selectFile(last.fileName());
-    }
+    offerFile(dialog, fileName_);
 }
 
 QString RememberedSaveDialog::ask(QWidget *parent)
