@@ -3,6 +3,7 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"
 #include "common/ui/errorbox.h"
+#include "common/ui/helpmarks.h"
 #include "transients/plotframes.h"
 #include "transients/ui/circuitpictures.h"
 #include "transients/ui/resultgrid.h"
@@ -109,6 +110,8 @@ CapacitorTab::CapacitorTab(QWidget *parent) : TransientTab("TabSheet5", kCapacit
 void CapacitorTab::setUpSpeech()
 {
     setAccessibleName(QStringLiteral("Ładowanie kondensatora"));
+    // F1 anywhere on the tab opens its help page.
+    setHelpTopic(this, QStringLiteral("ładowanie kondensatora"));
     describe(Image6, QStringLiteral("Schemat obwodu"),
              QStringLiteral("Bateria o napięciu U, rezystor R, kondensator C i wyłącznik połączone szeregowo."));
     describe(Image5, QStringLiteral("Wykres ładowania kondensatora"),

@@ -4,6 +4,7 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"
 #include "common/ui/errorbox.h"
+#include "common/ui/helpmarks.h"
 #include "transients/plotframes.h"
 #include "transients/ui/circuitpictures.h"
 #include "transients/ui/resultgrid.h"
@@ -97,6 +98,8 @@ RcTab::RcTab(QWidget *parent) : TransientTab("TabSheet6", kRcKind, parent)
 void RcTab::setUpSpeech()
 {
     setAccessibleName(QStringLiteral("Obwód RC"));
+    // F1 anywhere on the tab opens its help page.
+    setHelpTopic(this, QStringLiteral("obwód RC"));
     describe(Image8, QStringLiteral("Schemat obwodu"),
              QStringLiteral("Źródło napięcia U, rezystor R, kondensator C i wyłącznik połączone szeregowo."));
     describe(Image7, QStringLiteral("Wykres napięć w obwodzie RC"),
