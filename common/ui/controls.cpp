@@ -82,6 +82,44 @@ void fitToText(QLabel *label)
         label->resize(0, label->height());
 }
 
+namespace {
+
+constexpr char kLeaderProperty[] = "vornetaLeader";
+constexpr char kGapProperty[] = "vornetaGapAfterLeader";
+
+// How wide a caption is in the layout's design font: the bitmap font at the caption's height.
+int designWidth(const QLabel *label)
+{
+    const QString design = bitmapFontFamily();
+    if (design.isEmpty() || label->font().family() == design || label->font().pixelSize() <= 0)
+        return label->width();
+    QFont font = label->font();
+    font.setFamily(design);
+    QLabel probe;
+    probe.setFont(font);
+    probe.setText(label->text());
+    probe.adjustSize();
+    return probe.width();
+}
+
+}  // namespace
+
+void keepAfter(QLabel *follower, QLabel *leader)
+{
+    follower->setProperty(kLeaderProperty, QVariant::fromValue(static_cast<QObject *>(leader)));
+    follower->setProperty(kGapProperty, follower->x() - leader->x() - designWidth(leader));
+    placeAfterLeader(follower, 1.0);
+}
+
+bool placeAfterLeader(QLabel *label, qreal zoom)
+{
+    const auto *leader = qobject_cast<const QLabel *>(label->property(kLeaderProperty).value<QObject *>());
+    if (!leader)
+        return false;
+    label->move(leader->x() + leader->width() + zoomed(label->property(kGapProperty).toInt(), zoom), label->y());
+    return true;
+}
+
 QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const QString &text, int pixelSize,
                     QColor colour, Background background, Qt::Alignment alignment)
 {

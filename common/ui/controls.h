@@ -96,6 +96,15 @@ void fitToText(QLabel *label);
 // Marks a label made otherwise as sized to its text.
 void setFitsText(QLabel *label);
 
+// Keeps `follower`, the rest of a caption drawn as a label of its own (the unit "Ω]" after
+// "Rezystancja R ["), on the leader's line right after it, as far from the leader's end as the
+// layout has it in its design font, times the zoom: the two read as one caption at every zoom
+// and on every screen, whatever font draws them. Placed now, and again whenever the zoom places
+// the controls (placeAfterLeader).
+void keepAfter(QLabel *follower, QLabel *leader);
+// Places a label kept after another where it belongs at `zoom`; false when it follows none.
+bool placeAfterLeader(QLabel *label, qreal zoom);
+
 // Black word-wrapped explanatory text of a fixed size. Runs of four spaces or more stand for
 // line breaks: each starts a new line, so a formula stands on a line of its own; within a line
 // the text wraps at spaces as usual. Where the breaks would push the end of the text out of the

@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -47,15 +50,21 @@ int nearestZoomStep(int percent)
                              [percent](int a, int b) { return std::abs(a - percent) < std::abs(b - percent); });
 }
 
-int largestZoomFitting(QSize content, QSize room)
+qreal largestZoomFitting(QSize content, QSize room)
 {
-    int best = kZoomSteps.front();
-    for (int step : kZoomSteps) {
-        const qreal zoom = step / 100.0;
-        if (zoomed(content.width(), zoom) <= room.width() && zoomed(content.height(), zoom) <= room.height())
-            best = step;
+    const auto fits = [&](int perMille) {
+        const qreal zoom = perMille / 1000.0;
+        return zoomed(content.width(), zoom) <= room.width() && zoomed(content.height(), zoom) <= room.height();
+    };
+    // The largest thousandth that fits, between the smallest and the largest step.
+    int low = kZoomSteps.front() * 10, high = kZoomSteps.back() * 10;
+    if (fits(high))
+        return high / 1000.0;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
     }
-    return best;
+    return low / 1000.0;
 }
 
 int zoomed(int length, qreal zoom)
@@ -78,9 +87,62 @@ qreal programZoom()
     return g_programZoom;
 }
 
+namespace {
+
+constexpr char kFontAt100[] = "vornetaFontAt100";
+constexpr char kFontSetAt100[] = "vornetaFontSetAt100";
+
+// Makes every menu follow the program's zoom as it opens (its size is measured after it has been
+// told it is about to show), and the tooltips' label as it is made.
+class PopupFollower : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Polish || !watched->isWidgetType())
+            return false;
+        if (auto *menu = qobject_cast<QMenu *>(watched)) {
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { zoomControl(menu, programZoom()); });
+        } else if (watched->inherits("QTipLabel")) {
+            setStyleZoom(static_cast<QWidget *>(watched), programZoom());
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void setProgramZoom(qreal zoom)
 {
+    if (zoom == g_programZoom)
+        return;
     g_programZoom = zoom;
+    // Nothing is touched until the zoom first leaves 100 %.
+    static QPointer<PopupFollower> follower;
+    static const QFont tooltipsAt100 = QToolTip::font();
+    if (!follower) {
+        follower = new PopupFollower(qApp);
+        qApp->installEventFilter(follower);
+    }
+    QToolTip::setFont(zoomedFont(tooltipsAt100, zoom));
+}
+
+void zoomControl(QWidget *widget, qreal zoom)
+{
+    if (!widget->property(kFontAt100).isValid()) {
+        // At 100 %, or already drawn at the zoom (a menu of a window that follows it).
+        if (zoom == 1.0 || styleZoomOf(widget) == zoom)
+            return;
+        widget->setProperty(kFontAt100, widget->font());
+        widget->setProperty(kFontSetAt100, widget->testAttribute(Qt::WA_SetFont));
+    }
+    const QFont at100 = widget->property(kFontAt100).value<QFont>();
+    if (zoom != 1.0)
+        widget->setFont(zoomedFont(at100, zoom));
+    else
+        widget->setFont(widget->property(kFontSetAt100).toBool() ? at100 : QFont());
+    setStyleZoom(widget, zoom);
 }
 
 void setStyleZoom(QWidget *widget, qreal zoom)
@@ -171,7 +233,12 @@ void ContentZoom::setZoom(qreal zoom)
         if (auto *frame = qobject_cast<QFrame *>(widget); frame && p.lineWidth > 0)
             frame->setLineWidth(std::max(1, zoomed(p.lineWidth, zoom)));
         if (auto *label = qobject_cast<QLabel *>(widget); label && fitsText(label)) {
-            label->move(zoomed(p.geometry.topLeft().x(), zoom), zoomed(p.geometry.topLeft().y(), zoom));
+            // A zoomed font may be a pixel or two smaller than its 100-% size times the zoom (so
+            // that lines keep their width), and its letters then stand higher in their line: the
+            // text's baseline, not its line's top, stands where the zoom puts it, level with the
+            // captions drawn in the pictures beside it.
+            const int baseline = zoomed(p.geometry.top() + QFontMetrics(p.font).ascent(), zoom);
+            label->move(zoomed(p.geometry.left(), zoom), baseline - QFontMetrics(label->font()).ascent());
             fitToText(label);
         } else {
             widget->setGeometry(zoomed(p.geometry, zoom));
@@ -179,6 +246,10 @@ void ContentZoom::setZoom(qreal zoom)
         if (auto *zoomable = dynamic_cast<Zoomable *>(widget))
             zoomable->setZoom(zoom);
     }
+    // The rest of a caption, after its first part at the size that part now has.
+    for (const Placed &p : placed_)
+        if (auto *label = qobject_cast<QLabel *>(p.widget.data()))
+            placeAfterLeader(label, zoom);
 }
 
 }  // namespace vorneta

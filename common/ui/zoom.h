@@ -28,18 +28,24 @@ int zoomStepAfter(int percent, int direction);
 // The nearest step to `percent` (a value read from the settings); 100 for anything unusable.
 int nearestZoomStep(int percent);
 
-// The largest step at which `content` (at 100 %) fits into `room`; 100 when none does.
-int largestZoomFitting(QSize content, QSize room);
+// The largest zoom, any factor from 1 to the largest step (to a thousandth), at which `content`
+// (at 100 %) fits into `room`; 1 when none does.
+qreal largestZoomFitting(QSize content, QSize room);
 
 // A length, a point or a rectangle at a zoom factor. A rectangle's edges are zoomed, so that
 // controls that touch at 100 % still touch.
 int zoomed(int length, qreal zoom);
 QRect zoomed(const QRect &rect, qreal zoom);
 
-// The zoom the main window's content is shown at, as a factor, program-wide: the error box and
-// the save dialog follow it.
+// The zoom the main window's content is shown at, as a factor, program-wide: the error box, the
+// save dialogs, every menu as it opens and the tooltips follow it.
 qreal programZoom();
 void setProgramZoom(qreal zoom);
+
+// A control that keeps no 100-% geometry of its own (a menu bar, a menu) drawn at `zoom`: its
+// font zoomed from the one it had at 100 % (noted the first time), and the style's measures
+// scaled for it. At 1 it has its own font again.
+void zoomControl(QWidget *widget, qreal zoom);
 
 // Marks a window or a control (and what lies on it) as drawn at `zoom`: the program's style
 // scales its frame widths, handles, margins and spacings by it. Returns the widget's mark,

@@ -60,6 +60,7 @@ CapacitorTab::CapacitorTab(QWidget *parent) : TransientTab("TabSheet5", kCapacit
     Label91 = label(this, "Label91", 16, 450, QStringLiteral("Napięcie U [V]"), kLargeFont, kBlueText);
     Label92 = label(this, "Label92", 272, 425, QStringLiteral("Rezystancja R ["), kLargeFont, kBlueText);
     Label93 = label(this, "Label93", 366, 425, QStringLiteral("Ω]"), kLargeFont, kBlueText);
+    keepAfter(Label93, Label92);
     Label94 = label(this, "Label94", 272, 450, QStringLiteral("Pojemność C [F]"), kLargeFont, kBlueText);
     Czas = edit(this, "Czas", {144, 425, 81, 21});
     Napiecie = edit(this, "Napiecie", {144, 450, 81, 21});
