@@ -115,13 +115,13 @@ bool HelpLayer::menuIsActive() const
     return false;
 }
 
-bool HelpLayer::helpRequested()
+bool HelpLayer::helpRequested(const QWidget *pressedOn)
 {
     if (menuIsActive()) {
         showContext(0);
         return true;
     }
-    const QWidget *start = QApplication::focusWidget();
+    const QWidget *start = pressedOn ? pressedOn : QApplication::focusWidget();
     if (!start)
         start = QApplication::activeWindow();
     const QString keyword = keywordFor(start);
@@ -136,7 +136,7 @@ bool HelpLayer::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier)
-            return helpRequested();
+            return helpRequested(static_cast<QWidget *>(watched));
     }
     return QObject::eventFilter(watched, event);
 }

@@ -54,8 +54,9 @@ public:
     // before the keyword (a tab control gives its current page's), empty when there is none.
     static QString topicFor(const QWidget *widget);
 
-    // Handles one press of F1 as the keyboard would; true when a request was made.
-    bool helpRequested();
+    // Handles one press of F1 as the keyboard would, on `pressedOn` (the widget with the
+    // keyboard focus when not given); true when a request was made.
+    bool helpRequested(const QWidget *pressedOn = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -191,7 +191,9 @@ bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
     // A window fitted to the screen before the window manager framed it is fitted again with
     // its frame, so that neither its bottom nor its right edge stands off the screen.
     if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        if (!fullScreen_ && !window_->isFullScreen() && window_->isVisible() && decoration() != fittedDecoration_)
+        const QScreen *screen = window_->screen();
+        if (!fullScreen_ && !window_->isFullScreen() && window_->isVisible() && screen
+            && decoration() != fittedDecoration_ && !screen->availableGeometry().contains(window_->frameGeometry()))
             guarded([this] { fitWindow(); }, window_);
         return false;
     }

@@ -111,6 +111,16 @@ public:
     }
 };
 
+// Watches for menus from here on; a menu at 100 % is left as it is.
+void followZoomInPopups()
+{
+    static QPointer<PopupFollower> follower;
+    if (!follower && qApp) {
+        follower = new PopupFollower(qApp);
+        qApp->installEventFilter(follower);
+    }
+}
+
 }  // namespace
 
 void setProgramZoom(qreal zoom)
@@ -118,13 +128,9 @@ void setProgramZoom(qreal zoom)
     if (zoom == g_programZoom)
         return;
     g_programZoom = zoom;
-    // Nothing is touched until the zoom first leaves 100 %.
-    static QPointer<PopupFollower> follower;
+    // The tooltips' font is touched only once the zoom first leaves 100 %.
     static const QFont tooltipsAt100 = QToolTip::font();
-    if (!follower) {
-        follower = new PopupFollower(qApp);
-        qApp->installEventFilter(follower);
-    }
+    followZoomInPopups();
     QToolTip::setFont(zoomedFont(tooltipsAt100, zoom));
 }
 
@@ -202,6 +208,7 @@ void followProgramZoom(QWidget *window)
 
 ContentZoom::ContentZoom(QWidget *root, const std::vector<QWidget *> &containers) : root_(root), rootSize_(root->size())
 {
+    followZoomInPopups();
     for (QWidget *container : containers) {
         for (QWidget *widget : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (widget->isWindow())
@@ -233,12 +240,7 @@ void ContentZoom::setZoom(qreal zoom)
         if (auto *frame = qobject_cast<QFrame *>(widget); frame && p.lineWidth > 0)
             frame->setLineWidth(std::max(1, zoomed(p.lineWidth, zoom)));
         if (auto *label = qobject_cast<QLabel *>(widget); label && fitsText(label)) {
-            // A zoomed font may be a pixel or two smaller than its 100-% size times the zoom (so
-            // that lines keep their width), and its letters then stand higher in their line: the
-            // text's baseline, not its line's top, stands where the zoom puts it, level with the
-            // captions drawn in the pictures beside it.
-            const int baseline = zoomed(p.geometry.top() + QFontMetrics(p.font).ascent(), zoom);
-            label->move(zoomed(p.geometry.left(), zoom), baseline - QFontMetrics(label->font()).ascent());
+            label->move(zoomed(p.geometry.topLeft().x(), zoom), zoomed(p.geometry.topLeft().y(), zoom));
             fitToText(label);
         } else {
             widget->setGeometry(zoomed(p.geometry, zoom));

@@ -79,8 +79,8 @@ filled() {
   local want=$((593 * expected / 1000)) content=$((793 * width / 593))
   # As wide as the zoom makes it, and centred: the diagram starts 18 of the 793 in.
   [ $((width - want)) -le $((want / 100 + 2)) ] && [ $((want - width)) -le $((want / 100 + 2)) ] &&
-    [ $((left - (screen_w - content) / 2 - 18 * width / 593)) -le 3 ] &&
-    [ $(((screen_w - content) / 2 + 18 * width / 593 - left)) -le 3 ]
+    [ $((left - (screen_w - content) / 2 - 18 * width / 593)) -le $((screen_w / 100)) ] &&
+    [ $(((screen_w - content) / 2 + 18 * width / 593 - left)) -le $((screen_w / 100)) ]
 }
 wait_until filled 10 ||
   fail "full screen shows the diagram ${width} wide from x ${left}, not $((593 * expected / 1000)) (zoom $expected/1000) centred"

@@ -43,12 +43,12 @@ wait_size() {
 # Waits for the window's client size at $1 %: the content's 800 x 563 zoomed, and the menu bar,
 # which grows with the zoom to between its 100-% height and that zoomed (and a pixel).
 wait_zoomed() {
-  local want_w=$(((800 * $1 + 50) / 100)) want_h=$(((563 * $1 + 50) / 100))
+  local percent=$1 want_w=$(((800 * $1 + 50) / 100)) want_h=$(((563 * $1 + 50) / 100))
   zoomed_size() {
     local w h
     read -r _ _ w h < <(geometry "$main")
     [ $((w - want_w)) -le 1 ] && [ $((want_w - w)) -le 1 ] &&
-      [ "$h" -ge $((want_h + menu)) ] && [ "$h" -le $((want_h + (menu * $1 + 99) / 100 + 1)) ]
+      [ "$h" -ge $((want_h + menu)) ] && [ "$h" -le $((want_h + (menu * percent + 99) / 100 + 1)) ]
   }
   wait_until zoomed_size 10
 }

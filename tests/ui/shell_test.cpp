@@ -333,7 +333,7 @@ TEST_F(Shell, F1OnEachTabNamesItsPageAndInADialogAsksForTheDialogs)
         topics.clear();
         whenModal(
             [](QWidget *dialog) {
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F1);
+                QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_F1);
                 dialog->close();
             },
             &form1);

@@ -245,16 +245,16 @@ wait_dialog() {
 # The first row, from the top, of a run of ten white pixels in the column $2 of screenshot $1.
 white_top() {
   convert "$shots/$1.png" -crop "1x$(identify -format %h "$shots/$1.png")+$2+0" +repage -depth 8 txt:- |
-    awk -F'[(,:)]' 'NR > 1 { split($1, at, ","); white = ($4 == 255 && $5 == 255 && $6 == 255);
-                            run = white ? run + 1 : 0; if (run == 10) { print at[2] - 9; exit } }'
+    awk -F'[(,:)]' 'NR > 1 { white = ($4 == 255 && $5 == 255 && $6 == 255);
+                            run = white ? run + 1 : 0; if (run == 10) { print $2 - 9; exit } }'
 }
 # The widest run of white pixels, and where it starts, in the rows $2 to $2 + $3 of screenshot
 # $1: "width left".
 white_run_at() {
   convert "$shots/$1.png" -crop "$(identify -format %w "$shots/$1.png")x$3+0+$2" +repage -depth 8 txt:- |
-    awk -F'[(,:)]' 'NR > 1 { split($1, at, ","); if (at[2] != row) { row = at[2]; run = 0 }
+    awk -F'[(,:)]' 'NR > 1 { if ($2 != row) { row = $2; run = 0 }
                             white = ($4 == 255 && $5 == 255 && $6 == 255);
-                            run = white ? run + 1 : 0; if (run > best) { best = run; left = at[1] - run + 1 } }
+                            run = white ? run + 1 : 0; if (run > best) { best = run; left = $1 - run + 1 } }
                    END { print best + 0, left + 0 }'
 }
 # The diagram in screenshot $1, found in its column $2: "width left top", or nothing.
