@@ -240,8 +240,7 @@ void ContentZoom::setZoom(qreal zoom)
         if (auto *frame = qobject_cast<QFrame *>(widget); frame && p.lineWidth > 0)
             frame->setLineWidth(std::max(1, zoomed(p.lineWidth, zoom)));
         if (auto *label = qobject_cast<QLabel *>(widget); label && fitsText(label)) {
-            label->move(zoomed(p.geometry.topLeft().x(), zoom), zoomed(p.geometry.topLeft().y(), zoom));
-            fitToText(label);
+            placeOnDesignBaseline(label, p.geometry.topLeft(), p.font, zoom);
         } else {
             widget->setGeometry(zoomed(p.geometry, zoom));
         }

@@ -43,7 +43,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <set>
 
 using namespace vorneta;
@@ -462,12 +461,10 @@ TEST_F(ZoomedWindow, ACaptionAndItsUnitStayTogether)
 }
 
 // A meter's reading, a label of its own, stands level with the caption drawn in the diagram
-// beside it ("R1 =1"): the two texts' baselines (the bottom of their letters, none of which
-// descend) stay as far apart as at 100 %, times the zoom.
-// Not yet mended: at 125 % and above a zoomed font a pixel smaller than its size times the zoom
-// puts a reading a pixel or two off its caption's line; placing the readings by their baseline
-// pushed their boxes out of the room the diagrams leave them (ReadoutGeometryTest).
-TEST_F(ZoomedWindow, DISABLED_ReadingsStayLevelWithTheCaptionsInTheDiagrams)
+// beside it ("R1 =1"), as it does at 100 % on a screen drawn one pixel per pixel: the two texts'
+// baselines (the bottom of their letters, none of which descend) are the same line at every
+// zoom, whatever font draws them.
+TEST_F(ZoomedWindow, ReadingsStayLevelWithTheCaptionsInTheDiagrams)
 {
     const struct
     {
@@ -494,7 +491,6 @@ TEST_F(ZoomedWindow, DISABLED_ReadingsStayLevelWithTheCaptionsInTheDiagrams)
         SCOPED_TRACE(p.readout);
         auto *readout = p.tab->findChild<QLabel *>(QString::fromLatin1(p.readout));
         ASSERT_NE(readout, nullptr);
-        std::optional<qreal> at100;
         for (int step : {100, 125, 150, 200, 250, 300}) {
             form1.zoom().setPercent(step);
             const qreal zoom = step / 100.0;
@@ -511,10 +507,8 @@ TEST_F(ZoomedWindow, DISABLED_ReadingsStayLevelWithTheCaptionsInTheDiagrams)
             const int readingRow = bottom(reading, reading.rect(), ink);
             ASSERT_GE(captionRow, 0);
             ASSERT_GE(readingRow, 0);
-            const qreal apart = (readout->y() + readingRow / ratio) - (diagram->y() + captionRow / ratio);
-            if (!at100)
-                at100 = apart;
-            EXPECT_NEAR(apart, *at100 * zoom, 1.5) << "apart " << apart << " at 100 % " << *at100;
+            // Rounded to whole pixels of the screen, of the zoomed layout and of the font.
+            EXPECT_NEAR((readout->y() + readingRow / ratio) - (diagram->y() + captionRow / ratio), 0, 1.5);
         }
     }
 }
