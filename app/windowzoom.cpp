@@ -136,7 +136,7 @@ qreal WindowZoom::zoomFilling(QSize room)
     qreal zoom = 1.0;
     for (int round = 0; round < 2; ++round) {
         zoomControl(bar, zoom);
-        zoom = largestZoomFitting(content_->sizeAt100(), room - QSize(0, bar->sizeHint().height()));
+        zoom = fullScreenZoom(content_->sizeAt100(), room - QSize(0, bar->sizeHint().height()));
     }
     return zoom;
 }
@@ -170,7 +170,7 @@ void WindowZoom::toggleFullScreen()
     if (!fullScreen_) {
         fullScreen_ = true;
         normalPercent_ = percent();
-        normalPlace_ = window_->pos();
+        normalGeometry_ = window_->geometry();
         scroll_->setAlignment(Qt::AlignCenter);
         window_->showFullScreen();
         const QSize room = window_->screen() ? window_->screen()->geometry().size() : window_->size();
@@ -180,8 +180,9 @@ void WindowZoom::toggleFullScreen()
         scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         window_->showNormal();
         apply(normalPercent_ / 100.0);
-        // Back where it stood, even where the window manager has not yet put the frame back.
-        window_->move(normalPlace_);
+        // Back where it stood: its client area's place, which does not depend on the frame the
+        // window manager may not yet have put back.
+        window_->setGeometry(normalGeometry_);
         fitWindow();
     }
 }

@@ -3,7 +3,7 @@
 #include "common/ui/zoom.h"
 
 #include <QObject>
-#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <memory>
@@ -75,7 +75,7 @@ private:
     QSize clientAt100_;
     qreal zoom_ = 1.0;
     int normalPercent_ = 100;
-    QPoint normalPlace_;            // the window's frame's top-left before full screen
+    QRect normalGeometry_;          // the window's client area before full screen
     QSize fittedDecoration_{0, 0};  // the frame the window was last fitted with
     bool fullScreen_ = false;
     int wheelDelta_ = 0;

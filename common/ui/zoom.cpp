@@ -50,7 +50,7 @@ int nearestZoomStep(int percent)
                              [percent](int a, int b) { return std::abs(a - percent) < std::abs(b - percent); });
 }
 
-qreal largestZoomFitting(QSize content, QSize room)
+qreal fullScreenZoom(QSize content, QSize room)
 {
     const auto fits = [&](int perMille) {
         const qreal zoom = perMille / 1000.0;
@@ -64,7 +64,8 @@ qreal largestZoomFitting(QSize content, QSize room)
         const int middle = (low + high) / 2;
         (fits(middle) ? low : high) = middle;
     }
-    return low / 1000.0;
+    const qreal zoom = low / 1000.0;
+    return zoom < 1.0 + kCrispZoomMargin ? 1.0 : zoom;
 }
 
 int zoomed(int length, qreal zoom)
@@ -144,11 +145,15 @@ void zoomControl(QWidget *widget, qreal zoom)
         widget->setProperty(kFontSetAt100, widget->testAttribute(Qt::WA_SetFont));
     }
     const QFont at100 = widget->property(kFontAt100).value<QFont>();
+    // The style's measures first, then the font: a menu bar or a menu lays out its items again
+    // when its font changes, and is told of the measures too, for a font that stays as it was.
+    setStyleZoom(widget, zoom);
     if (zoom != 1.0)
         widget->setFont(zoomedFont(at100, zoom));
     else
         widget->setFont(widget->property(kFontSetAt100).toBool() ? at100 : QFont());
-    setStyleZoom(widget, zoom);
+    QEvent measures(QEvent::StyleChange);
+    QApplication::sendEvent(widget, &measures);
 }
 
 void setStyleZoom(QWidget *widget, qreal zoom)

@@ -28,9 +28,13 @@ int zoomStepAfter(int percent, int direction);
 // The nearest step to `percent` (a value read from the settings); 100 for anything unusable.
 int nearestZoomStep(int percent);
 
-// The largest zoom, any factor from 1 to the largest step (to a thousandth), at which `content`
-// (at 100 %) fits into `room`; 1 when none does.
-qreal largestZoomFitting(QSize content, QSize room);
+// The zoom at which `content` (at 100 %) fills `room` in full screen: the largest, any factor up
+// to the largest step (to a thousandth), at which it fits. Never less than 1, where it does not
+// fit at all (it scrolls); and 1 where the largest is less than kCrispZoomMargin more, so that a
+// screen barely larger than the window keeps the layout's crisp bitmap font at 100 % rather than
+// a few pixels more in the scalable one.
+inline constexpr qreal kCrispZoomMargin = 0.05;
+qreal fullScreenZoom(QSize content, QSize room);
 
 // A length, a point or a rectangle at a zoom factor. A rectangle's edges are zoomed, so that
 // controls that touch at 100 % still touch.

@@ -159,13 +159,25 @@ TEST(ZoomSteps, StepsNearestStepAndTheLargestThatFits)
     for (const auto &[stored, step] : nearest)
         EXPECT_EQ(nearestZoomStep(stored), step) << stored;
 
-    // Any factor, to a thousandth: the largest at which the zoomed content still fits, from 1 to
-    // the largest step.
+    // Full screen: any factor, to a thousandth, the largest at which the zoomed content still
+    // fits, up to the largest step; 100 % where nothing larger fits, or nothing 5 % larger.
     const QSize content(793, 561);
-    EXPECT_DOUBLE_EQ(largestZoomFitting(content, {1024, 768 - 20}), 1.291);   // the width sets it
-    EXPECT_DOUBLE_EQ(largestZoomFitting(content, {1920, 1080 - 20}), 1.890);  // the height
-    EXPECT_DOUBLE_EQ(largestZoomFitting(content, {3840, 2160 - 20}), 3.0);
-    EXPECT_DOUBLE_EQ(largestZoomFitting(content, {640, 480}), 1.0);
+    const struct
+    {
+        QSize room;
+        qreal zoom;
+    } screens[] = {
+        {{1024, 768 - 20}, 1.291},   // the width sets it
+        {{1920, 1080 - 20}, 1.890},  // the height
+        {{3840, 2160 - 20}, 3.0},    // no more than the largest step
+        {{640, 480}, 1.0},           // too small: it scrolls
+        {{800, 600 - 20}, 1.0},      // 100.9 % would fit
+        {{1024, 600 - 20}, 1.0},     // 103.4 %
+        {{832, 620}, 1.0},           // 104.9 %
+        {{833, 620}, 1.051},
+    };
+    for (const auto &[room, zoom] : screens)
+        EXPECT_DOUBLE_EQ(fullScreenZoom(content, room), zoom) << room.width() << "x" << room.height();
 
     // Edges are zoomed, so controls that touch still touch.
     EXPECT_EQ(zoomed(QRect(8, 416, 377, 81), 1.25), QRect(10, 520, 471, 101));
@@ -325,10 +337,13 @@ TEST_F(ZoomedWindow, KeysWheelFullScreenAndTheRememberedZoom)
     EXPECT_LE(content.width(), screen.width());
     EXPECT_LE(content.height() + menuBar, screen.height());
     // Filled: a thousandth more would not fit across, or (give or take the menu bar's own
-    // growth by a pixel) down.
-    EXPECT_TRUE(zoomed(793, zoom.zoom() + 0.001) > screen.width()
-                || zoomed(561, zoom.zoom() + 0.001) + menuBar >= screen.height() - 1)
+    // growth by a pixel) down; on a screen barely larger than the window, 100 %, at which the
+    // text keeps its bitmap font.
+    const qreal more = zoom.zoom() == 1.0 ? 1.0 + kCrispZoomMargin : zoom.zoom() + 0.001;
+    EXPECT_TRUE(zoomed(793, more) > screen.width() || zoomed(561, more) + menuBar >= screen.height() - 1)
         << zoom.zoom() << " on " << screen.width() << "x" << screen.height();
+    if (zoom.zoom() == 1.0 && !bitmapFontFamily().isEmpty())
+        EXPECT_TRUE(isBitmapFamily(form1.TabSheet1->Label1->font().family()));
     zoom.toggleFullScreen();
     EXPECT_FALSE(zoom.isFullScreen());
     EXPECT_EQ(zoom.percent(), 200);
@@ -404,12 +419,14 @@ TEST_F(ZoomedWindow, MenusAndTooltipsFollowTheZoom)
     const int tipAt100 = tooltip();
     ASSERT_GT(tipAt100, 0);
 
+    std::map<int, int> barAt;
     for (int step : {150, 200, 300}) {
         SCOPED_TRACE(step);
         form1.zoom().setPercent(step);
         const qreal zoom = step / 100.0;
         // Taller with its text and the style's padding (a zoomed font may be a little smaller).
-        EXPECT_GE(bar->sizeHint().height(), barAt100 * zoom * 0.75);
+        barAt[step] = bar->sizeHint().height();
+        EXPECT_GE(barAt[step], barAt100 * zoom * 0.75);
         EXPECT_EQ(bar->font().pixelSize(), zoomedFont(barFontAt100, zoom).pixelSize());
         for (const auto &[menu, at100] : {std::pair{form1.Menu1, menuAt100}, std::pair{&later, laterAt100}}) {
             // As large as the zoom makes it, give or take the zoomed fonts' own sizes.
@@ -418,6 +435,11 @@ TEST_F(ZoomedWindow, MenusAndTooltipsFollowTheZoom)
             EXPECT_NEAR(width, at100.first * zoom, at100.first * zoom * 0.15);
         }
         EXPECT_NEAR(tooltip(), tipAt100 * zoom, tipAt100 * zoom * 0.12);
+    }
+    // As tall at a zoom whichever zoom it had before, the window's height with it.
+    for (int step : {200, 150}) {
+        form1.zoom().setPercent(step);
+        EXPECT_EQ(bar->sizeHint().height(), barAt[step]) << step << " % after a larger zoom";
     }
     form1.zoom().setPercent(100);
     EXPECT_EQ(bar->sizeHint().height(), barAt100);
