@@ -66,6 +66,24 @@ protected:
         program->form3().Timer1Timer();
     }
 
+    // Shows the main window, active, and brings each tab forward in turn with the keyboard focus
+    // on the tab strip, where `onPage` takes over.
+    void fromTheTabStripOfEachTab(const std::function<void(int page, QTabBar *strip)> &onPage)
+    {
+        TForm1 &form1 = program->form1();
+        form1.show();
+        form1.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
+        QTabBar *strip = form1.PageControl1->tabBar();
+        for (int page = 0; page < form1.PageControl1->count(); ++page) {
+            SCOPED_TRACE(page + 1);
+            form1.PageControl1->setCurrentIndex(page);
+            strip->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), strip);
+            onPage(page, strip);
+        }
+    }
+
     QStringList help;
     QStringList topics;  // the topic each keyword request named
     std::unique_ptr<Program> program;
@@ -301,15 +319,7 @@ TEST_F(Shell, F1OnEachTabNamesItsPageAndInADialogAsksForTheDialogs)
     const char *const tabTopics[] = {"prawo Ohma",  "I prawo Kirchhoffa",     "II prawo Kirchhoffa",
                                      "pomiar mocy", "ładowanie kondensatora", "obwód RC"};
     TForm1 &form1 = program->form1();
-    form1.show();
-    form1.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
-    QTabBar *strip = form1.PageControl1->tabBar();
-    for (int page = 0; page < 6; ++page) {
-        SCOPED_TRACE(page + 1);
-        form1.PageControl1->setCurrentIndex(page);
-        strip->setFocus(Qt::TabFocusReason);
-        QStringList wantHelp, wantTopics;
+    fromTheTabStripOfEachTab([&](int page, QTabBar *strip) {
         // The tab strip, then every control of the page in its keyboard order.
         for (int step = 0; step < 20; ++step) {
             QWidget *focused = QApplication::focusWidget();
@@ -325,7 +335,7 @@ TEST_F(Shell, F1OnEachTabNamesItsPageAndInADialogAsksForTheDialogs)
             if (QApplication::focusWidget() == strip)
                 break;
         }
-    }
+    });
 
     // The dialogs, each with F1 pressed on the control that has the focus in it.
     const auto f1In = [&](const std::function<void()> &open) {
@@ -405,16 +415,7 @@ TEST_F(Shell, TabWalksEachPageInItsOrderFromTheTabStrip)
         {"CzasRC", "RezystancjaRC", "PojemnoscRC", "Nap_PoczRC", "Sklad_StalaRC", "Sklad_ZmiennaRC", "OkresRC", "KatRC",
          "Button3", "Button4", "Image7", "StringGrid2"},
     };
-    TForm1 &form1 = program->form1();
-    form1.show();
-    form1.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
-    QTabBar *strip = form1.PageControl1->tabBar();
-    for (int page = 0; page < 6; ++page) {
-        SCOPED_TRACE(page + 1);
-        form1.PageControl1->setCurrentIndex(page);
-        strip->setFocus(Qt::TabFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), strip);
+    fromTheTabStripOfEachTab([&](int page, QTabBar *strip) {
         // Tab from the strip through the page and back to the strip.
         QStringList walked;
         for (int step = 0; step < 20; ++step) {
@@ -424,5 +425,5 @@ TEST_F(Shell, TabWalksEachPageInItsOrderFromTheTabStrip)
             walked << QApplication::focusWidget()->objectName();
         }
         EXPECT_EQ(walked, orders[page]);
-    }
+    });
 }
