@@ -193,7 +193,10 @@ TEST(AboutBoxInProgram, ShownModallyFromTheMenuWithItsHelpOnF1)
         [&](QWidget *modal) {
             seen = true;
             EXPECT_EQ(modal, &program.form2());
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);  // the box's own keyword
+            // The box's own keyword, on whatever has the focus in it (the box itself until the
+            // window system has made it active).
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused && focused->window() == modal ? focused : modal, Qt::Key_F1);
             program.form2().Button1->click();
         },
         &form1);
