@@ -29,7 +29,12 @@ Diagram::Diagram(qreal scale, int width, int height)
     painter_.setBrush(Qt::NoBrush);
     painter_.setFont(fontForScale(tabFont(kSmallFont), scale));
     const QFontMetrics metrics(painter_.font());
-    capHeight_ = metrics.capHeight();
+    // Captions stand on the baseline of the layout's design font, whatever font draws them, so
+    // that they stay level with the readouts beside them at every scale.
+    QFont design = tabFont(kSmallFont);
+    if (!bitmapFontFamily().isEmpty())
+        design.setFamily(bitmapFontFamily());
+    capHeight_ = QFontMetrics(design).capHeight();
     lineHeight_ = metrics.height();
 }
 

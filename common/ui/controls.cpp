@@ -58,9 +58,8 @@ void setUpCaption(QLabel *label, const char *name, int left, int top, const QStr
         setColour(label, QPalette::Window, Qt::white);
         label->setAutoFillBackground(true);
     }
-    label->move(left, top);
     label->setText(text);
-    fitToText(label);
+    placeOnDesignBaseline(label, {left, top}, label->font(), 1.0);
 }
 
 }  // namespace
@@ -80,6 +79,68 @@ void fitToText(QLabel *label)
     label->adjustSize();
     if (label->text().isEmpty())
         label->resize(0, label->height());
+}
+
+void placeOnDesignBaseline(QLabel *label, QPoint at100, const QFont &fontAt100, qreal zoom)
+{
+    QFont design = fontAt100;
+    if (!bitmapFontFamily().isEmpty() && design.pixelSize() > 0)
+        design.setFamily(bitmapFontFamily());
+    const QFontMetrics designMetrics(design);
+    const int designHeight =
+        designMetrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0")).height();
+    const int top = zoomed(at100.y(), zoom);
+    const int baseline = zoomed(at100.y() + designMetrics.ascent(), zoom) - top;
+    const int height = zoomed(at100.y() + designHeight, zoom) - top;
+    label->move(zoomed(at100.x(), zoom), top);
+    // Lowered onto the baseline (a font that stands lower in its line than the design font is
+    // left as it is), in a box no taller than the design's, where it can: the box is never
+    // shorter than the font's own line, and what is left out at its foot is the line's room
+    // below the letters, beyond the design's.
+    const int lowered = std::max(0, baseline - QFontMetrics(label->font()).ascent());
+    label->setContentsMargins(0, lowered, 0, 0);
+    const int over = label->sizeHint().height() - height;
+    if (over > 0)
+        label->setContentsMargins(0, lowered, 0, -std::min(over, lowered));
+    fitToText(label);
+}
+
+namespace {
+
+constexpr char kLeaderProperty[] = "vornetaLeader";
+constexpr char kGapProperty[] = "vornetaGapAfterLeader";
+
+// How wide a caption is in the layout's design font: the bitmap font at the caption's height.
+int designWidth(const QLabel *label)
+{
+    const QString design = bitmapFontFamily();
+    if (design.isEmpty() || label->font().family() == design || label->font().pixelSize() <= 0)
+        return label->width();
+    QFont font = label->font();
+    font.setFamily(design);
+    QLabel probe;
+    probe.setFont(font);
+    probe.setText(label->text());
+    probe.adjustSize();
+    return probe.width();
+}
+
+}  // namespace
+
+void keepAfter(QLabel *follower, QLabel *leader)
+{
+    follower->setProperty(kLeaderProperty, QVariant::fromValue(static_cast<QObject *>(leader)));
+    follower->setProperty(kGapProperty, follower->x() - leader->x() - designWidth(leader));
+    placeAfterLeader(follower, 1.0);
+}
+
+bool placeAfterLeader(QLabel *label, qreal zoom)
+{
+    const auto *leader = qobject_cast<const QLabel *>(label->property(kLeaderProperty).value<QObject *>());
+    if (!leader)
+        return false;
+    label->move(leader->x() + leader->width() + zoomed(label->property(kGapProperty).toInt(), zoom), label->y());
+    return true;
 }
 
 QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const QString &text, int pixelSize,

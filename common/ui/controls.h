@@ -96,6 +96,23 @@ void fitToText(QLabel *label);
 // Marks a label made otherwise as sized to its text.
 void setFitsText(QLabel *label);
 
+// Places a caption or reading sized to its text at its 100-% place `at100` times `zoom`, its
+// text's baseline as far below that place as the layout's design font (the bitmap font at the
+// size of `fontAt100`, the label's font at 100 %) puts it, times the zoom, whatever font draws
+// the text now: a scalable font stands higher in its line, and would lift a reading off the
+// baseline of the caption drawn beside it in a diagram, which stands on the design baseline too.
+// On a screen drawn one pixel per pixel at 100 % this is the label's own place and font.
+void placeOnDesignBaseline(QLabel *label, QPoint at100, const QFont &fontAt100, qreal zoom);
+
+// Keeps `follower`, the rest of a caption drawn as a label of its own (the unit "Ω]" after
+// "Rezystancja R ["), on the leader's line right after it, as far from the leader's end as the
+// layout has it in its design font, times the zoom: the two read as one caption at every zoom
+// and on every screen, whatever font draws them. Placed now, and again whenever the zoom places
+// the controls (placeAfterLeader).
+void keepAfter(QLabel *follower, QLabel *leader);
+// Places a label kept after another where it belongs at `zoom`; false when it follows none.
+bool placeAfterLeader(QLabel *label, qreal zoom);
+
 // Black word-wrapped explanatory text of a fixed size. Runs of four spaces or more stand for
 // line breaks: each starts a new line, so a formula stands on a line of its own; within a line
 // the text wraps at spaces as usual. Where the breaks would push the end of the text out of the

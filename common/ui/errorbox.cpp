@@ -1,6 +1,7 @@
 #include "common/ui/errorbox.h"
 
 #include "common/errors.h"
+#include "common/ui/helpmarks.h"
 #include "common/ui/zoom.h"
 
 #include <QMessageBox>
@@ -20,6 +21,8 @@ void showErrorBox(const QString &message, QWidget *parent)
     const QString text = QString::fromStdString(errorBoxText(message.toStdString()));
     QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    // F1 in the box opens the help's page of messages.
+    setHelpKeyword(&box, QStringLiteral("komunikaty"));
     // A screen reader reads an alert's name and description as it opens: the text goes with them.
     box.setAccessibleDescription(text);
     // The message may quote what the user typed: show it as it stands, never as markup.

@@ -1,5 +1,6 @@
 #include "export/ui/remembereddialog.h"
 
+#include "common/ui/helpmarks.h"
 #include "common/ui/zoom.h"
 
 #include <QDir>
@@ -30,10 +31,10 @@ void offerFile(QFileDialog &dialog, const QString &fileName)
     }
 }
 
-RememberedSaveDialog::RememberedSaveDialog(const char *objectName, std::vector<Format> formats,
+RememberedSaveDialog::RememberedSaveDialog(const char *objectName, QString helpKeyword, std::vector<Format> formats,
                                            QFileDialog::Options options, Runner runner)
-    : objectName_(QString::fromLatin1(objectName)), formats_(std::move(formats)), options_(options),
-      runner_(std::move(runner))
+    : objectName_(QString::fromLatin1(objectName)), helpKeyword_(std::move(helpKeyword)), formats_(std::move(formats)),
+      options_(options), runner_(std::move(runner))
 {}
 
 RememberedSaveDialog::Runner RememberedSaveDialog::modal()
@@ -54,6 +55,7 @@ const RememberedSaveDialog::Format &RememberedSaveDialog::formatOf(const QString
 void RememberedSaveDialog::prepare(QFileDialog &dialog) const
 {
     dialog.setObjectName(objectName_);
+    setHelpKeyword(&dialog, helpKeyword_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (options_ != QFileDialog::Options())

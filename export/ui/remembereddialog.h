@@ -38,9 +38,9 @@ public:
         QString suffix;
     };
 
-    // `options` replace the dialog's own unless empty.
-    RememberedSaveDialog(const char *objectName, std::vector<Format> formats, QFileDialog::Options options,
-                         Runner runner);
+    // `options` replace the dialog's own unless empty; `helpKeyword` is what F1 asks for in it.
+    RememberedSaveDialog(const char *objectName, QString helpKeyword, std::vector<Format> formats,
+                         QFileDialog::Options options, Runner runner);
 
     // The runner that shows the dialog to the user.
     static Runner modal();
@@ -64,6 +64,7 @@ private:
     void prepare(QFileDialog &dialog) const;
 
     QString objectName_;
+    QString helpKeyword_;
     std::vector<Format> formats_;
     QFileDialog::Options options_;
     Runner runner_;

@@ -22,14 +22,21 @@ namespace vorneta::test {
 class RecordingViewer final : public HelpViewer
 {
 public:
-    explicit RecordingViewer(QStringList &log) : log_(log) {}
+    // topics, when given, gets the topic of each keyword request (empty when it names none).
+    explicit RecordingViewer(QStringList &log, QStringList *topics = nullptr) : log_(log), topics_(topics) {}
     void showContents() override { log_ << QStringLiteral("contents"); }
-    void showKeyword(const QString &keyword) override { log_ << QStringLiteral("keyword:") + keyword; }
+    void showKeyword(const QString &keyword, const QString &topic) override
+    {
+        log_ << QStringLiteral("keyword:") + keyword;
+        if (topics_)
+            *topics_ << topic;
+    }
     void showContext(int context) override { log_ << QStringLiteral("context:%1").arg(context); }
     void quit() override { log_ << QStringLiteral("quit"); }
 
 private:
     QStringList &log_;
+    QStringList *topics_;
 };
 
 inline void initialiseOnce()

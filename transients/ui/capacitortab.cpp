@@ -3,6 +3,7 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"
 #include "common/ui/errorbox.h"
+#include "common/ui/helpmarks.h"
 #include "transients/plotframes.h"
 #include "transients/ui/circuitpictures.h"
 #include "transients/ui/resultgrid.h"
@@ -59,6 +60,7 @@ CapacitorTab::CapacitorTab(QWidget *parent) : TransientTab("TabSheet5", kCapacit
     Label91 = label(this, "Label91", 16, 450, QStringLiteral("Napięcie U [V]"), kLargeFont, kBlueText);
     Label92 = label(this, "Label92", 272, 425, QStringLiteral("Rezystancja R ["), kLargeFont, kBlueText);
     Label93 = label(this, "Label93", 366, 425, QStringLiteral("Ω]"), kLargeFont, kBlueText);
+    keepAfter(Label93, Label92);
     Label94 = label(this, "Label94", 272, 450, QStringLiteral("Pojemność C [F]"), kLargeFont, kBlueText);
     Czas = edit(this, "Czas", {144, 425, 81, 21});
     Napiecie = edit(this, "Napiecie", {144, 450, 81, 21});
@@ -109,6 +111,8 @@ CapacitorTab::CapacitorTab(QWidget *parent) : TransientTab("TabSheet5", kCapacit
 void CapacitorTab::setUpSpeech()
 {
     setAccessibleName(QStringLiteral("Ładowanie kondensatora"));
+    // F1 anywhere on the tab opens its help page.
+    setHelpTopic(this, QStringLiteral("ładowanie kondensatora"));
     describe(Image6, QStringLiteral("Schemat obwodu"),
              QStringLiteral("Bateria o napięciu U, rezystor R, kondensator C i wyłącznik połączone szeregowo."));
     describe(Image5, QStringLiteral("Wykres ładowania kondensatora"),

@@ -4,6 +4,7 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"
 #include "common/ui/errorbox.h"
+#include "common/ui/helpmarks.h"
 #include "transients/plotframes.h"
 #include "transients/ui/circuitpictures.h"
 #include "transients/ui/resultgrid.h"
@@ -50,6 +51,7 @@ RcTab::RcTab(QWidget *parent) : TransientTab("TabSheet6", kRcKind, parent)
     Label112 = label(this, "Label112", 16, 400, QStringLiteral("Czas symulacji [s]"), kLargeFont, kBlueText);
     Label113 = label(this, "Label113", 248, 400, QStringLiteral("Rezystancja R ["), kLargeFont, kBlueText);
     Label114 = label(this, "Label114", 342, 400, QStringLiteral("Ω]"), kLargeFont, kBlueText);
+    keepAfter(Label114, Label113);
     Label115 = label(this, "Label115", 16, 425, QStringLiteral("Pojemność C [F]"), kLargeFont, kBlueText);
     Label116 = label(this, "Label116", 248, 425, QStringLiteral("Nap. początkowe na C [V]"), kLargeFont, kBlueText);
     Label117 = label(this, "Label117", 16, 450, QStringLiteral("Składowa stała [ V ]"), kLargeFont, kBlueText);
@@ -97,6 +99,8 @@ RcTab::RcTab(QWidget *parent) : TransientTab("TabSheet6", kRcKind, parent)
 void RcTab::setUpSpeech()
 {
     setAccessibleName(QStringLiteral("Obwód RC"));
+    // F1 anywhere on the tab opens its help page.
+    setHelpTopic(this, QStringLiteral("obwód RC"));
     describe(Image8, QStringLiteral("Schemat obwodu"),
              QStringLiteral("Źródło napięcia U, rezystor R, kondensator C i wyłącznik połączone szeregowo."));
     describe(Image7, QStringLiteral("Wykres napięć w obwodzie RC"),

@@ -296,8 +296,7 @@ void TransientTab::showPlotMenu(QPoint globalPos)
     entry("copyPlot", QStringLiteral("Kopiuj wykres"), [this] { copyPlot(); });
     entry("savePlot", QStringLiteral("Zapisz wykres jako…"), [this] { emit plotSaveRequested(); });
     entry("printPlot", QStringLiteral("Drukuj…"), [this] { emit printRequested(); });
-    followProgramZoom(&menu);
-    menu.exec(globalPos);
+    menu.exec(globalPos);  // follows the program's zoom, as every menu does
 }
 
 void TransientTab::copyPlot()

@@ -237,3 +237,31 @@ wait_dialog() {
   done
   return 1
 }
+
+# The main window's content read off a screenshot, for the zoom tests. The first tab's diagram
+# is a white picture 593 pixels wide at 100 %, whose upper rows hold nothing but white: its
+# width tells the zoom, its left edge where the content stands.
+#
+# The first row, from the top, of a run of ten white pixels in the column $2 of screenshot $1.
+white_top() {
+  convert "$shots/$1.png" -crop "1x$(identify -format %h "$shots/$1.png")+$2+0" +repage -depth 8 txt:- |
+    awk -F'[(,:)]' 'NR > 1 { white = ($4 == 255 && $5 == 255 && $6 == 255);
+                            run = white ? run + 1 : 0; if (run == 10) { print $2 - 9; exit } }'
+}
+# The widest run of white pixels, and where it starts, in the rows $2 to $2 + $3 of screenshot
+# $1: "width left".
+white_run_at() {
+  convert "$shots/$1.png" -crop "$(identify -format %w "$shots/$1.png")x$3+0+$2" +repage -depth 8 txt:- |
+    awk -F'[(,:)]' 'NR > 1 { if ($2 != row) { row = $2; run = 0 }
+                            white = ($4 == 255 && $5 == 255 && $6 == 255);
+                            run = white ? run + 1 : 0; if (run > best) { best = run; left = $1 - run + 1 } }
+                   END { print best + 0, left + 0 }'
+}
+# The diagram in screenshot $1, found in its column $2: "width left top", or nothing.
+diagram_at() {
+  local top width left
+  top=$(white_top "$1" "$2")
+  [ -n "$top" ] || return 1
+  read -r width left < <(white_run_at "$1" "$top" 12)
+  echo "$width $left $top"
+}
