@@ -1,6 +1,7 @@
 #include "export/ui/lessonfiles.h"
 
 #include "common/ui/errorbox.h"
+#include "common/ui/helpmarks.h"
 #include "common/ui/zoom.h"
 #include "export/lessonfile.h"
 
@@ -49,7 +50,8 @@ QString LessonFiles::filter()
 
 LessonFiles::LessonFiles(QTabWidget *pages, DialogRunner runner, QObject *parent)
     : QObject(parent), pages_(pages),
-      saveDialog_("SaveDialog3", {{filter(), QStringLiteral("vorneta")}}, QFileDialog::Options(), runner),
+      saveDialog_("SaveDialog3", QStringLiteral("Zapisz lekcję"), {{filter(), QStringLiteral("vorneta")}},
+                  QFileDialog::Options(), runner),
       runner_(std::move(runner))
 {
     LessonControl pageControl{pages->objectName().toStdString(), LessonControl::Kind::Pages, 0, 0, 0, {}};
@@ -136,6 +138,7 @@ void LessonFiles::open(QWidget *parent)
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({filter(), QStringLiteral("Wszystkie pliki (*)")});
     dialog.setSizeGripEnabled(true);
+    setHelpKeyword(&dialog, QStringLiteral("Otwórz lekcję"));
     offerFile(dialog, lastFile_);
     followProgramZoom(&dialog);
     if (!runner_(dialog))
