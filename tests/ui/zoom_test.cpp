@@ -8,7 +8,7 @@
 #include "app/pictures.h"
 #include "app/splashscreen.h"
 #include "app/windowzoom.h"
-#include "circuits/ui/diagram.h"
+#include "circuits/diagrams.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"
@@ -16,10 +16,11 @@
 #include "common/ui/controls.h"
 #include "common/ui/decimalseparator.h"
 #include "common/ui/fonts.h"
+#include "common/ui/picturepainter.h"
 #include "common/ui/errorbox.h"
 #include "common/ui/zoom.h"
 #include "transients/ui/capacitortab.h"
-#include "transients/ui/circuitpictures.h"
+#include "transients/circuitpictures.h"
 #include "transients/ui/rctab.h"
 #include "transients/surface.h"
 #include "transients/ui/surfaceview.h"
@@ -455,16 +456,19 @@ TEST_F(DeviceScale, PicturesAndPlotsAreDrawnForTheDevicePixels)
     struct Picture
     {
         PictureLabel *label;
-        QImage (*drawing)(qreal);
+        std::function<QImage(qreal)> drawing;
         QSize size;
     };
+    const auto list = [](drawing::Picture (*make)()) {
+        return [make](qreal scale) { return pictureImage(make(), scale); };
+    };
     const Picture pictures[] = {
-        {form1.TabSheet1->Image1, ohmDiagram, {593, 393}},
-        {form1.TabSheet2->Image2, kirchhoffCurrentDiagram, {593, 393}},
-        {form1.TabSheet3->Image3, kirchhoffVoltageDiagram, {593, 393}},
-        {form1.TabSheet4->Image4, powerDiagram, {593, 393}},
-        {form1.TabSheet5->Image6, capacitorCircuitPicture, {165, 124}},
-        {form1.TabSheet6->Image8, rcCircuitPicture, {209, 124}},
+        {form1.TabSheet1->Image1, list(ohmDiagram), {593, 393}},
+        {form1.TabSheet2->Image2, list(kirchhoffCurrentDiagram), {593, 393}},
+        {form1.TabSheet3->Image3, list(kirchhoffVoltageDiagram), {593, 393}},
+        {form1.TabSheet4->Image4, list(powerDiagram), {593, 393}},
+        {form1.TabSheet5->Image6, list(capacitorCircuitPicture), {165, 124}},
+        {form1.TabSheet6->Image8, list(rcCircuitPicture), {209, 124}},
         {splash.Image1, drawSplashPicture, {400, 400}},
     };
     for (const Picture &p : pictures) {

@@ -4,7 +4,7 @@
 #include "common/ui/decimalseparator.h"
 #include "common/ui/errorbox.h"
 #include "transients/plotframes.h"
-#include "transients/ui/circuitpictures.h"
+#include "transients/circuitpictures.h"
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
 #include "transients/ui/tablook.h"

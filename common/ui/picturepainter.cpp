@@ -1,0 +1,192 @@
+#include "common/ui/picturepainter.h"
+
+#include "common/ui/controls.h"
+#include "common/ui/fonts.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygonF>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace vorneta {
+
+namespace {
+
+using namespace drawing;
+
+QColor qtColour(Colour colour)
+{
+    return QColor(QRgb(colour));
+}
+
+QPointF qtPoint(Point p)
+{
+    return QPointF(p.x, p.y);
+}
+
+QPolygonF qtPolygon(const std::vector<Point> &points)
+{
+    QPolygonF polygon;
+    polygon.reserve(qsizetype(points.size()));
+    for (const Point &p : points)
+        polygon << qtPoint(p);
+    return polygon;
+}
+
+QFont qtFont(const Font &font, qreal deviceScale)
+{
+    if (font.face == Face::Program)
+        return fontForScale(tabFont(font.pixelSize), deviceScale);
+    QFont scalable(scalableFontFamily());
+    scalable.setStyleHint(QFont::SansSerif);
+    scalable.setPixelSize(font.pixelSize);
+    return scalable;
+}
+
+class PicturePainter
+{
+public:
+    PicturePainter(QPainter &painter, qreal deviceScale) : p_(painter), deviceScale_(deviceScale) {}
+
+    void operator()(const Line &l)
+    {
+        stroke(l.pen, l.smooth);
+        p_.drawLine(qtPoint(l.from), qtPoint(l.to));
+    }
+
+    void operator()(const Polyline &l)
+    {
+        stroke(l.pen, l.smooth);
+        p_.drawPolyline(qtPolygon(l.points));
+    }
+
+    void operator()(const Polygon &s)
+    {
+        shape(s.paint);
+        p_.drawPolygon(qtPolygon(s.points));
+    }
+
+    void operator()(const Rectangle &r)
+    {
+        const QRectF rect(qtPoint(r.topLeft), QSizeF(r.width, r.height));
+        if (!r.paint.pen && r.paint.fill) {
+            hint(QPainter::Antialiasing, r.paint.smooth);
+            p_.fillRect(rect, qtColour(*r.paint.fill));
+            return;
+        }
+        shape(r.paint);
+        p_.drawRect(rect);
+    }
+
+    void operator()(const Ellipse &e)
+    {
+        shape(e.paint);
+        p_.drawEllipse(qtPoint(e.centre), e.rx, e.ry);
+    }
+
+    void operator()(const Arc &a)
+    {
+        stroke(a.pen, a.smooth);
+        // Qt counts an arc's angles in sixteenths of a degree.
+        p_.drawArc(QRectF(a.centre.x - a.rx, a.centre.y - a.ry, 2 * a.rx, 2 * a.ry), qRound(a.startDegrees * 16),
+                   qRound(a.spanDegrees * 16));
+    }
+
+    void operator()(const Text &t)
+    {
+        hint(QPainter::TextAntialiasing, deviceScale_ != 1);
+        const QFontMetrics metrics(qtFont(t.font, deviceScale_));
+        qreal left = t.at.x;
+        if (t.across == Across::InkRight) {
+            int widest = 0;
+            for (const auto &line : t.lines)
+                widest = std::max(widest, inkRight(line));
+            left -= widest;
+        }
+        qreal top = t.at.y;
+        if (t.down == Down::InkMiddle)
+            top -= metrics.capHeight() / 2;
+        for (const auto &line : t.lines) {
+            qreal x = left;
+            for (const Span &span : line) {
+                const QFont font = qtFont(span.font, deviceScale_);
+                const QString text = qtText(span.text);
+                p_.setFont(font);
+                p_.setPen(qtColour(span.colour));
+                if (t.down == Down::LineTop)
+                    p_.drawText(QRectF(x, top, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+                else
+                    p_.drawText(QPointF(x, top + metrics.capHeight()), text);
+                x += QFontMetrics(font).horizontalAdvance(text);
+            }
+            top += metrics.height();
+        }
+    }
+
+private:
+    void hint(QPainter::RenderHint which, bool on)
+    {
+        if (p_.testRenderHint(which) != on)
+            p_.setRenderHint(which, on);
+    }
+
+    QPen qtPen(const Pen &pen) const
+    {
+        static constexpr Qt::PenCapStyle caps[] = {Qt::FlatCap, Qt::SquareCap, Qt::RoundCap};
+        static constexpr Qt::PenJoinStyle joins[] = {Qt::MiterJoin, Qt::BevelJoin, Qt::RoundJoin};
+        const qreal width = pen.width == 0 && deviceScale_ != 1 ? 1 : pen.width;
+        return QPen(qtColour(pen.colour), width, Qt::SolidLine, caps[int(pen.cap)], joins[int(pen.join)]);
+    }
+
+    void stroke(const Pen &pen, bool smooth)
+    {
+        hint(QPainter::Antialiasing, smooth);
+        p_.setPen(qtPen(pen));
+    }
+
+    void shape(const Paint &paint)
+    {
+        hint(QPainter::Antialiasing, paint.smooth);
+        p_.setPen(paint.pen ? qtPen(*paint.pen) : QPen(Qt::NoPen));
+        p_.setBrush(paint.fill ? QBrush(qtColour(*paint.fill)) : QBrush(Qt::NoBrush));
+    }
+
+    // Where a line's ink ends, from its left edge: its last span's ink after the others' advances.
+    int inkRight(const std::vector<Span> &line) const
+    {
+        int advance = 0;
+        for (std::size_t i = 0; i + 1 < line.size(); ++i)
+            advance += QFontMetrics(qtFont(line[i].font, deviceScale_)).horizontalAdvance(qtText(line[i].text));
+        if (line.empty())
+            return 0;
+        const QFontMetrics last(qtFont(line.back().font, deviceScale_));
+        return advance + last.tightBoundingRect(qtText(line.back().text)).right();
+    }
+
+    QPainter &p_;
+    qreal deviceScale_;
+};
+
+}  // namespace
+
+void paintPicture(QPainter &painter, const drawing::Picture &picture, qreal deviceScale)
+{
+    painter.fillRect(QRectF(0, 0, picture.width, picture.height), qtColour(picture.background));
+    PicturePainter draw(painter, deviceScale);
+    for (const Item &item : picture.items)
+        std::visit(draw, item);
+}
+
+QImage pictureImage(const drawing::Picture &picture, qreal scale)
+{
+    QImage image(qCeil(picture.width * scale), qCeil(picture.height * scale), QImage::Format_RGB32);
+    image.fill(qtColour(picture.background));
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paintPicture(painter, picture, scale);
+    return image;
+}
+
+}  // namespace vorneta
