@@ -9,6 +9,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <deque>
 
 namespace vorneta {
 
@@ -97,7 +98,7 @@ public:
     void operator()(const Text &t)
     {
         hint(QPainter::TextAntialiasing, deviceScale_ != 1);
-        const QFontMetrics metrics(qtFont(t.font, deviceScale_));
+        const QFontMetrics &metrics = resolved(t.font).metrics;
         qreal left = t.at.x;
         if (t.across == Across::InkRight) {
             int widest = 0;
@@ -111,15 +112,19 @@ public:
         for (const auto &line : t.lines) {
             qreal x = left;
             for (const Span &span : line) {
-                const QFont font = qtFont(span.font, deviceScale_);
+                const Resolved &font = resolved(span.font);
                 const QString text = qtText(span.text);
-                p_.setFont(font);
+                if (font.role != shownFont_) {
+                    p_.setFont(font.font);
+                    shownFont_ = font.role;
+                }
                 p_.setPen(qtColour(span.colour));
                 if (t.down == Down::LineTop)
                     p_.drawText(QRectF(x, top, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
                 else
                     p_.drawText(QPointF(x, top + metrics.capHeight()), text);
-                x += QFontMetrics(font).horizontalAdvance(text);
+                if (&span != &line.back())
+                    x += font.metrics.horizontalAdvance(text);
             }
             top += metrics.height();
         }
@@ -153,39 +158,62 @@ private:
         p_.setBrush(paint.fill ? QBrush(qtColour(*paint.fill)) : QBrush(Qt::NoBrush));
     }
 
-    // Where a line's ink ends, from its left edge: its last span's ink after the others' advances.
-    int inkRight(const std::vector<Span> &line) const
+    // A font of the list as the face draws it, resolved once a painting.
+    struct Resolved
     {
-        int advance = 0;
-        for (std::size_t i = 0; i + 1 < line.size(); ++i)
-            advance += QFontMetrics(qtFont(line[i].font, deviceScale_)).horizontalAdvance(qtText(line[i].text));
+        Font role;
+        QFont font;
+        QFontMetrics metrics;
+    };
+    const Resolved &resolved(const Font &role)
+    {
+        for (const Resolved &r : fonts_)
+            if (r.role == role)
+                return r;
+        const QFont font = qtFont(role, deviceScale_);
+        return fonts_.emplace_back(Resolved{role, font, QFontMetrics(font)});
+    }
+
+    // Where a line's ink ends, from its left edge: its last span's ink after the others' advances.
+    int inkRight(const std::vector<Span> &line)
+    {
         if (line.empty())
             return 0;
-        const QFontMetrics last(qtFont(line.back().font, deviceScale_));
-        return advance + last.tightBoundingRect(qtText(line.back().text)).right();
+        int advance = 0;
+        for (std::size_t i = 0; i + 1 < line.size(); ++i)
+            advance += resolved(line[i].font).metrics.horizontalAdvance(qtText(line[i].text));
+        return advance + resolved(line.back().font).metrics.tightBoundingRect(qtText(line.back().text)).right();
     }
 
     QPainter &p_;
     qreal deviceScale_;
+    std::deque<Resolved> fonts_;     // a handful; a deque keeps them where they are
+    std::optional<Font> shownFont_;  // the painter's, once one is set
 };
+
+void paintItems(QPainter &painter, const drawing::Picture &picture, qreal deviceScale)
+{
+    PicturePainter draw(painter, deviceScale);
+    for (const Item &item : picture.items)
+        std::visit(draw, item);
+}
 
 }  // namespace
 
 void paintPicture(QPainter &painter, const drawing::Picture &picture, qreal deviceScale)
 {
     painter.fillRect(QRectF(0, 0, picture.width, picture.height), qtColour(picture.background));
-    PicturePainter draw(painter, deviceScale);
-    for (const Item &item : picture.items)
-        std::visit(draw, item);
+    paintItems(painter, picture, deviceScale);
 }
 
 QImage pictureImage(const drawing::Picture &picture, qreal scale)
 {
+    // The whole image in the background, the part of a pixel beyond the picture's edge too.
     QImage image(qCeil(picture.width * scale), qCeil(picture.height * scale), QImage::Format_RGB32);
     image.fill(qtColour(picture.background));
     QPainter painter(&image);
     painter.scale(scale, scale);
-    paintPicture(painter, picture, scale);
+    paintItems(painter, picture, scale);
     return image;
 }
 
