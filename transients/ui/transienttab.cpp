@@ -20,8 +20,6 @@
 #include <QMenu>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace vorneta {
 
 namespace {
