@@ -1,7 +1,7 @@
 #include "circuits/ui/kirchhoffcurrenttab.h"
 
 #include "circuits/kirchhoff.h"
-#include "circuits/ui/diagram.h"
+#include "circuits/diagrams.h"
 #include "circuits/ui/sliderlook.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"

@@ -1,7 +1,7 @@
 #include "circuits/ui/powertab.h"
 
 #include "circuits/power.h"
-#include "circuits/ui/diagram.h"
+#include "circuits/diagrams.h"
 #include "circuits/ui/sliderlook.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"

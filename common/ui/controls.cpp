@@ -2,7 +2,10 @@
 
 #include "common/ui/accessibility.h"
 #include "common/ui/fonts.h"
+#include "common/ui/picturepainter.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
@@ -404,12 +407,44 @@ QFrame *makeBevel(QWidget *parent, const char *name, const QRect &geometry, Beve
     return frame;
 }
 
+namespace {
+
+// A picture is a graphic to assistive technology, whether or not it holds drawn pixels (a
+// label without them would be static text).
+QAccessibleInterface *pictureFactory(const QString &, QObject *object)
+{
+    auto *picture = qobject_cast<PictureLabel *>(object);
+    return picture ? new QAccessibleWidget(picture, QAccessible::Graphic) : nullptr;
+}
+
+void setUpPicture(PictureLabel *label, const char *name, const QRect &geometry)
+{
+    // Qt keeps a factory once however often it is installed.
+    QAccessible::installFactory(pictureFactory);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+}
+
+}  // namespace
+
 PictureLabel::PictureLabel(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing)
     : QLabel(parent), drawing_(std::move(drawing))
 {
-    setObjectName(QString::fromLatin1(name));
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setGeometry(geometry);
+    setUpPicture(this, name, geometry);
+}
+
+PictureLabel::PictureLabel(QWidget *parent, const char *name, const QRect &geometry, PictureList list)
+    : QLabel(parent), makeList_(std::move(list))
+{
+    setUpPicture(this, name, geometry);
+}
+
+const drawing::Picture &PictureLabel::list()
+{
+    if (!list_)
+        list_ = makeList_();
+    return *list_;
 }
 
 void PictureLabel::drawIfNeeded()
@@ -426,12 +461,18 @@ void PictureLabel::drawIfNeeded()
 
 QPixmap PictureLabel::picture()
 {
+    if (makeList_) {
+        QImage image = pictureImage(list(), zoom_ * devicePixelRatioF());
+        image.setDevicePixelRatio(devicePixelRatioF());
+        return QPixmap::fromImage(std::move(image));
+    }
     drawIfNeeded();
     return pixmap();
 }
 
 void PictureLabel::release()
 {
+    list_.reset();
     drawnScale_ = 0.0;
     clear();
 }
@@ -445,6 +486,12 @@ void PictureLabel::setZoom(qreal zoom)
 
 void PictureLabel::paintEvent(QPaintEvent *event)
 {
+    if (makeList_) {
+        QPainter painter(this);
+        painter.scale(zoom_, zoom_);
+        paintPicture(painter, list(), zoom_ * devicePixelRatioF());
+        return;
+    }
     drawIfNeeded();
     QLabel::paintEvent(event);
 }
@@ -452,6 +499,11 @@ void PictureLabel::paintEvent(QPaintEvent *event)
 PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing)
 {
     return new PictureLabel(parent, name, geometry, std::move(drawing));
+}
+
+PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureList list)
+{
+    return new PictureLabel(parent, name, geometry, std::move(list));
 }
 
 void setTabChain(std::initializer_list<QWidget *> widgets)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/drawing.h"
 #include "common/ui/zoom.h"
 
 #include <QColor>
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <initializer_list>
 #include <string>
@@ -147,21 +149,27 @@ QFrame *makeBevel(QWidget *parent, const char *name, const QRect &geometry, Beve
 // A picture as its drawing makes it, `scale` device pixels per picture pixel; drawn at scale 1
 // it is the picture at 100 % on an ordinary screen.
 using PictureDrawing = std::function<QImage(qreal scale)>;
+// A picture as a display list of the core, made when it is first needed.
+using PictureList = std::function<drawing::Picture()>;
 
 // A picture, shown unscaled from its top-left corner; a control smaller than the picture shows
-// its top rows. It is drawn when it is first shown, and drawn again, never scaled, for another
-// zoom or on a screen of another device pixel ratio, so its lines and letters stay sharp.
+// its top rows. A display list is made when the picture is first shown and painted from at
+// whatever zoom and device pixel ratio it is shown, so its lines and letters stay sharp; a
+// drawing is drawn when it is first shown, and drawn again, never scaled, for another zoom or on
+// a screen of another device pixel ratio. Either way assistive technology sees a graphic.
 class PictureLabel : public QLabel, public Zoomable
 {
     Q_OBJECT
 
 public:
     PictureLabel(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing);
+    PictureLabel(QWidget *parent, const char *name, const QRect &geometry, PictureList list);
 
     // The picture as it is shown now, drawn first if it is not yet.
     QPixmap picture();
 
-    // Lets go of the drawn pixels (a picture that will not be shown again); drawn anew if it is.
+    // Lets go of the drawn pixels or the list (a picture that will not be shown again); made
+    // anew if it is.
     void release();
 
     void setZoom(qreal zoom) override;
@@ -171,13 +179,17 @@ protected:
 
 private:
     void drawIfNeeded();
+    const drawing::Picture &list();
 
     PictureDrawing drawing_;
+    PictureList makeList_;
+    std::optional<drawing::Picture> list_;
     qreal zoom_ = 1.0;
     qreal drawnScale_ = 0.0;
 };
 
 PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing);
+PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureList list);
 
 // The keyboard focus moves through the widgets in the order given.
 void setTabChain(std::initializer_list<QWidget *> widgets);

@@ -8,7 +8,7 @@
 #include "app/pictures.h"
 #include "app/splashscreen.h"
 #include "app/windowzoom.h"
-#include "circuits/ui/diagram.h"
+#include "circuits/diagrams.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"
@@ -16,10 +16,11 @@
 #include "common/ui/controls.h"
 #include "common/ui/decimalseparator.h"
 #include "common/ui/fonts.h"
+#include "common/ui/picturepainter.h"
 #include "common/ui/errorbox.h"
 #include "common/ui/zoom.h"
 #include "transients/ui/capacitortab.h"
-#include "transients/ui/circuitpictures.h"
+#include "transients/circuitpictures.h"
 #include "transients/ui/rctab.h"
 #include "transients/surface.h"
 #include "transients/ui/surfaceview.h"
@@ -234,10 +235,79 @@ TEST_F(ZoomedWindow, CaptionsDiagramsAndPlotsAreDrawnAtTheZoomedSize)
         for (const auto &[view, axis] : {std::pair{form1.TabSheet5->Image5, QPoint(120, 100)},
                                          std::pair{form1.TabSheet6->Image7, QPoint(40, 100)}}) {
             EXPECT_EQ(foreignPixels(view), 0) << view->objectName().toStdString();
-            // Each surface pixel is a block: a pixel far inside a curve's run keeps its colour.
+            // A pixel far inside a run of one colour (the axis) keeps its colour.
             const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(shown.pixel(int((axis.x() + 0.5) * zoom), int((axis.y() + 0.5) * zoom)) & 0xFFFFFFu, 0u);
         }
+    }
+}
+
+// Above 100 % a plot is drawn as vectors, not as blocks of its surface's pixels, and it shows
+// what the surface shows: each colour where the surface has it, give or take a surface pixel.
+// Back at 100 % it is the surface's pixels again.
+TEST_F(ZoomedWindow, PlotsDrawnLargerAreVectorsThatShowWhatTheSurfaceShows)
+{
+    pressBoth();
+    for (int step : {150, 200, 300}) {
+        form1.zoom().setPercent(step);
+        const qreal zoom = step / 100.0;
+        for (SurfaceView *view : {form1.TabSheet5->Image5, form1.TabSheet6->Image7}) {
+            SCOPED_TRACE(testing::Message() << step << " % " << view->objectName().toStdString());
+            const Surface &surface = *view->surface();
+            const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(shown.devicePixelRatio(), 1.0);
+            // Whether a colour stands within a surface pixel of a surface pixel's square, on the
+            // screen or on the surface.
+            const auto onScreenNear = [&](int x, int y, QRgb colour) {
+                const QRect near = QRectF(QPointF(x - 1, y - 1) * zoom, QSizeF(3, 3) * zoom).toAlignedRect();
+                for (int v = std::max(near.top(), 0); v <= std::min(near.bottom(), shown.height() - 1); ++v)
+                    for (int u = std::max(near.left(), 0); u <= std::min(near.right(), shown.width() - 1); ++u)
+                        if ((shown.pixel(u, v) & 0xFFFFFFu) == colour)
+                            return true;
+                return false;
+            };
+            const auto onSurfaceNear = [&](int x, int y, QRgb colour) {
+                for (int v = std::max(y - 1, 0); v <= std::min(y + 1, surface.height() - 1); ++v)
+                    for (int u = std::max(x - 1, 0); u <= std::min(x + 1, surface.width() - 1); ++u)
+                        if (surface.pixel(u, v) == colour)
+                            return true;
+                return false;
+            };
+            int missing = 0, stray = 0, unevenBlocks = 0;
+            for (int y = 0; y < surface.height(); ++y)
+                for (int x = 0; x < surface.width(); ++x) {
+                    const QRgb colour = surface.pixel(x, y);
+                    if (colour != 0xFFFFFFu && !onScreenNear(x, y, colour))
+                        ++missing;
+                    // A surface pixel's square on the screen, where it lies whole on device pixels.
+                    const QRect square = QRectF(QPointF(x, y) * zoom, QSizeF(zoom, zoom)).toAlignedRect();
+                    const QRgb first = shown.pixel(square.topLeft());
+                    for (int v = square.top(); v <= square.bottom() && v < shown.height(); ++v)
+                        for (int u = square.left(); u <= square.right() && u < shown.width(); ++u)
+                            if (shown.pixel(u, v) != first) {
+                                ++unevenBlocks;
+                                v = square.bottom();
+                                break;
+                            }
+                }
+            for (int v = 0; v < shown.height(); ++v)
+                for (int u = 0; u < shown.width(); ++u) {
+                    const QRgb colour = shown.pixel(u, v) & 0xFFFFFFu;
+                    if (colour != 0xFFFFFFu && !onSurfaceNear(int(u / zoom), int(v / zoom), colour))
+                        ++stray;
+                }
+            EXPECT_EQ(missing, 0) << "surface pixels whose colour is nowhere near on the screen";
+            EXPECT_EQ(stray, 0) << "screen pixels whose colour is nowhere near on the surface";
+            EXPECT_GT(unevenBlocks, 100) << "the curves are drawn in blocks of the surface's pixels";
+        }
+    }
+    form1.zoom().setPercent(100);
+    for (SurfaceView *view : {form1.TabSheet5->Image5, form1.TabSheet6->Image7}) {
+        const Surface &surface = *view->surface();
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage pixels(reinterpret_cast<const uchar *>(surface.bits()), surface.width(), surface.height(),
+                            surface.width() * 4, QImage::Format_RGB32);
+        EXPECT_TRUE(shown == pixels) << view->objectName().toStdString();
     }
 }
 
@@ -635,16 +705,19 @@ TEST_F(DeviceScale, PicturesAndPlotsAreDrawnForTheDevicePixels)
     struct Picture
     {
         PictureLabel *label;
-        QImage (*drawing)(qreal);
+        std::function<QImage(qreal)> drawing;
         QSize size;
     };
+    const auto list = [](drawing::Picture (*make)()) {
+        return [make](qreal scale) { return pictureImage(make(), scale); };
+    };
     const Picture pictures[] = {
-        {form1.TabSheet1->Image1, ohmDiagram, {593, 393}},
-        {form1.TabSheet2->Image2, kirchhoffCurrentDiagram, {593, 393}},
-        {form1.TabSheet3->Image3, kirchhoffVoltageDiagram, {593, 393}},
-        {form1.TabSheet4->Image4, powerDiagram, {593, 393}},
-        {form1.TabSheet5->Image6, capacitorCircuitPicture, {165, 124}},
-        {form1.TabSheet6->Image8, rcCircuitPicture, {209, 124}},
+        {form1.TabSheet1->Image1, list(ohmDiagram), {593, 393}},
+        {form1.TabSheet2->Image2, list(kirchhoffCurrentDiagram), {593, 393}},
+        {form1.TabSheet3->Image3, list(kirchhoffVoltageDiagram), {593, 393}},
+        {form1.TabSheet4->Image4, list(powerDiagram), {593, 393}},
+        {form1.TabSheet5->Image6, list(capacitorCircuitPicture), {165, 124}},
+        {form1.TabSheet6->Image8, list(rcCircuitPicture), {209, 124}},
         {splash.Image1, drawSplashPicture, {400, 400}},
     };
     for (const Picture &p : pictures) {

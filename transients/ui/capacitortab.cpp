@@ -5,7 +5,7 @@
 #include "common/ui/errorbox.h"
 #include "common/ui/helpmarks.h"
 #include "transients/plotframes.h"
-#include "transients/ui/circuitpictures.h"
+#include "transients/circuitpictures.h"
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
 #include "transients/ui/tablook.h"
