@@ -338,8 +338,10 @@ QFrame *makeBevel(QWidget *parent, const char *name, const QRect &geometry, Beve
     frame->setFrameShadow(style == Bevel::Lowered ? QFrame::Sunken : QFrame::Raised);
     frame->setLineWidth(1);
     frame->setGeometry(geometry);
-    // A frame is only drawn: clicks go through to what lies under it.
+    // A frame is only drawn: clicks go through to what lies under it, and a screen reader
+    // passes over it.
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    markAsGrouping(frame);
     return frame;
 }
 

@@ -78,6 +78,9 @@ public:
     // kept current by showReading, and assistive technology is told of each change.
     void speakAs(const QString &meter, const QString &unit, QWidget *setting = nullptr);
 
+    // The control whose value text this readout's reading is (speakAs), if any.
+    QWidget *setting() const { return setting_; }
+
 private:
     struct Measures;
     Measures &measures();
@@ -123,7 +126,8 @@ private:
 ExplanationLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry, const QString &text);
 
 // A box frame: lowered around a slider group, raised around the explanatory texts and
-// the transient tabs' edit boxes. It only draws; clicks go through it.
+// the transient tabs' edit boxes. It only draws; clicks go through it, and assistive
+// technology passes over it (markAsGrouping).
 enum class Bevel { Lowered, Raised };
 QFrame *makeBevel(QWidget *parent, const char *name, const QRect &geometry, Bevel style);
 

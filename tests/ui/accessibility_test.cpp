@@ -169,6 +169,9 @@ TEST_F(Accessibility, EveryControlHasItsNameAndDescription)
             const auto labels = iface->relations(QAccessible::Label);
             ASSERT_EQ(labels.size(), 1);
             EXPECT_EQ(labels.front().first->object()->objectName(), c.caption);
+            // A screen reader names a control by its caption first: the caption says the name in
+            // full and in correct Polish, where it is drawn in pieces or with a typo.
+            EXPECT_EQ(labels.front().first->text(QAccessible::Name), QString::fromUtf8(c.name));
         }
     }
 }
@@ -297,13 +300,14 @@ TEST_F(Accessibility, EnterInEveryEditBoxPressesWykres)
 
 TEST_F(Accessibility, TheErrorBoxIsReadAsItOpens)
 {
-    QString description, text;
+    QString name, description, text;
     QAccessible::Role role = QAccessible::NoRole;
     test::whenModal([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         ASSERT_NE(box, nullptr);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
         role = iface->role();
+        name = iface->text(QAccessible::Name);
         description = iface->text(QAccessible::Description);
         text = box->text();
         box->close();
@@ -312,6 +316,9 @@ TEST_F(Accessibility, TheErrorBoxIsReadAsItOpens)
     EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_EQ(text, "'1,5x' is not a valid floating point value.");
     EXPECT_EQ(description, text);
+    // With the message in its name as well, a screen reader says the message once: it leaves out
+    // a description, or a text of the box, that the name already says.
+    EXPECT_EQ(name, applicationTitle() + ": " + text);
 }
 
 TEST(SpokenReading, TheReadingWithItsUnit)
