@@ -3,11 +3,13 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/fonts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -393,6 +395,36 @@ void PictureLabel::paintEvent(QPaintEvent *event)
 PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing)
 {
     return new PictureLabel(parent, name, geometry, std::move(drawing));
+}
+
+namespace {
+
+// Enter on the button it watches presses it; other keys go on to the button.
+class EnterPresses : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || modifiers != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat())
+            static_cast<QAbstractButton *>(watched)->animateClick();
+        return true;
+    }
+};
+
+}  // namespace
+
+void pressOnEnter(QAbstractButton *button)
+{
+    button->installEventFilter(new EnterPresses(button));
 }
 
 void setTabChain(std::initializer_list<QWidget *> widgets)

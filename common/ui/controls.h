@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <string>
 
+class QAbstractButton;
 class QFrame;
 class QImage;
 class QLabel;
@@ -168,5 +169,9 @@ PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geomet
 
 // The keyboard focus moves through the widgets in the order given.
 void setTabChain(std::initializer_list<QWidget *> widgets);
+
+// Enter (Return, or Enter on the keypad) on the focused button presses it, as the space bar
+// does; the button shows itself pressed for a moment first.
+void pressOnEnter(QAbstractButton *button);
 
 }  // namespace vorneta
