@@ -62,8 +62,8 @@ public:
         QAccessible::setActive(true);  // as with a screen reader listening: Qt sends every event
         setAccessibleEventSink([this](QAccessibleEvent *event) {
             QAccessibleInterface *iface = event->accessibleInterface();
-            told.push_back({event->type(), event->object(), event->child(),
-                            iface ? iface->text(QAccessible::Name) : QString()});
+            told.push_back(
+                {event->type(), event->object(), event->child(), iface ? iface->text(QAccessible::Name) : QString()});
         });
     }
     ~Listener()
@@ -118,8 +118,8 @@ bool bridgeActive()
         && QTest::qWaitFor([] { return QAccessible::isActive(); }, 2000);
     return active;
 }
-#define NEEDS_BRIDGE()                                                                                   \
-    if (!bridgeActive())                                                                                \
+#define NEEDS_BRIDGE()                                                                                                 \
+    if (!bridgeActive())                                                                                               \
     GTEST_SKIP() << "no bridge to assistive technology: run with tests/ui/withbridge.sh (ui.speech)"
 
 // A window shown and active, so that it takes the focus and its keys.
@@ -202,7 +202,8 @@ TEST_F(Speech, AnEditBoxsFocusIsToldBeforeItsCaretAndItsTypingAtOnce)
         int textEvents = 0;
         for (size_t i = 0; i < listener.told.size(); ++i) {
             const Listener::Told &t = listener.told[i];
-            if (t.object == to && (t.type == QAccessible::TextCaretMoved || t.type == QAccessible::TextSelectionChanged)) {
+            if (t.object == to
+                && (t.type == QAccessible::TextCaretMoved || t.type == QAccessible::TextSelectionChanged)) {
                 EXPECT_GT(int(i), focus) << "a text event before the focus";
                 ++textEvents;
             }
@@ -232,8 +233,8 @@ TEST_F(Speech, ASliderStepSaysTheSettingWithItsUnitAndTheReadingsItChanged)
     };
     const auto wheelUp = [](QSlider *slider) {
         const QPointF middle = QRectF(slider->rect()).center();
-        QWheelEvent wheel(middle, slider->mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(middle, slider->mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(slider, &wheel);
     };
     const Case cases[] = {
@@ -296,7 +297,9 @@ TEST_F(Speech, APressSaysItsResultAndAFailedOneItsErrorWithTheFocusBackWhereItWa
         for (auto [box, text] : boxes)
             box->setText(sep(text));
     };
-    fill({{capacitor.Czas, "1"}, {capacitor.Napiecie, "10"}, {capacitor.Rezystancja, "1000"},
+    fill({{capacitor.Czas, "1"},
+          {capacitor.Napiecie, "10"},
+          {capacitor.Rezystancja, "1000"},
           {capacitor.pojemnosc, "0,0001"}});
     fill({{rc.CzasRC, "1"},
           {rc.RezystancjaRC, "1000"},
@@ -315,7 +318,8 @@ TEST_F(Speech, APressSaysItsResultAndAFailedOneItsErrorWithTheFocusBackWhereItWa
     };
     const Case cases[] = {
         {&capacitor, capacitor.Image5, "a click on Wykres", [&] { capacitor.Button1->click(); }},
-        {&capacitor, capacitor.Image5, "Enter in an edit box", [&] { QTest::keyClick(capacitor.pojemnosc, Qt::Key_Return); }},
+        {&capacitor, capacitor.Image5, "Enter in an edit box",
+         [&] { QTest::keyClick(capacitor.pojemnosc, Qt::Key_Return); }},
         {&rc, rc.Image7, "Enter on the focused Wykres",
          [&] {
              rc.Button3->setFocus();
@@ -391,16 +395,17 @@ TEST_F(Speech, EnterPressesTheFocusedButtonAsTheSpaceBarDoes)
 {
     CapacitorTab capacitor;
     RcTab rc;
-    for (QLineEdit *box : {capacitor.Czas, capacitor.Napiecie, capacitor.Rezystancja, capacitor.pojemnosc, rc.CzasRC,
-                           rc.RezystancjaRC, rc.PojemnoscRC, rc.Nap_PoczRC, rc.Sklad_StalaRC, rc.Sklad_ZmiennaRC,
-                           rc.OkresRC, rc.KatRC})
+    for (QLineEdit *box :
+         {capacitor.Czas, capacitor.Napiecie, capacitor.Rezystancja, capacitor.pojemnosc, rc.CzasRC, rc.RezystancjaRC,
+          rc.PojemnoscRC, rc.Nap_PoczRC, rc.Sklad_StalaRC, rc.Sklad_ZmiennaRC, rc.OkresRC, rc.KatRC})
         box->setText("1");
     for (QPushButton *button : {capacitor.Button1, capacitor.Button2, rc.Button3, rc.Button4}) {
         SCOPED_TRACE(button->objectName().toStdString());
         showActive(button->window());
         button->setFocus();
         QSignalSpy clicked(button, &QPushButton::clicked);
-        for (auto [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier},
+        for (auto [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                      {Qt::Key_Enter, Qt::KeypadModifier},
                                       {Qt::Key_Space, Qt::NoModifier}}) {
             const qsizetype before = clicked.count();
             QTest::keyClick(button, key, modifiers);
@@ -440,8 +445,8 @@ TEST_F(SpeechOfTabs, EachTabSaysItsPlaceAndTheStackOfPagesOnlyGroups)
 {
     QTabBar *strip = form1->PageControl1->tabBar();
     QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(strip);
-    const char *names[] = {"Prawo Ohma, 1 z 6",     "I prawo Kirchhoffa, 2 z 6",     "II prawo Kirchhoffa, 3 z 6",
-                           "Pomiar mocy, 4 z 6",    "Ładowanie kondensatora, 5 z 6", "Obwód RC, 6 z 6"};
+    const char *names[] = {"Prawo Ohma, 1 z 6",  "I prawo Kirchhoffa, 2 z 6",     "II prawo Kirchhoffa, 3 z 6",
+                           "Pomiar mocy, 4 z 6", "Ładowanie kondensatora, 5 z 6", "Obwód RC, 6 z 6"};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(tabs->child(i)->role(), QAccessible::PageTab);
         EXPECT_EQ(tabs->child(i)->text(QAccessible::Name), QString::fromUtf8(names[i]));
