@@ -12,6 +12,7 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/controls.h"
 #include "tests/common/startquantities.h"
+#include "tests/ui/charging.h"
 #include "tests/ui/printers.h"
 #include "tests/ui/shellsupport.h"
 #include "transients/ui/capacitortab.h"
@@ -293,22 +294,8 @@ TEST_F(Speech, APressSaysItsResultAndAFailedOneItsErrorWithTheFocusBackWhereItWa
     NEEDS_BRIDGE();
     CapacitorTab capacitor;
     RcTab rc;
-    const auto fill = [](std::initializer_list<std::pair<QLineEdit *, const char *>> boxes) {
-        for (auto [box, text] : boxes)
-            box->setText(sep(text));
-    };
-    fill({{capacitor.Czas, "1"},
-          {capacitor.Napiecie, "10"},
-          {capacitor.Rezystancja, "1000"},
-          {capacitor.pojemnosc, "0,0001"}});
-    fill({{rc.CzasRC, "1"},
-          {rc.RezystancjaRC, "1000"},
-          {rc.PojemnoscRC, "0,0001"},
-          {rc.Nap_PoczRC, "0"},
-          {rc.Sklad_StalaRC, "10"},
-          {rc.Sklad_ZmiennaRC, "0"},
-          {rc.OkresRC, "50"},
-          {rc.KatRC, "0"}});
+    test::typeCharge(capacitor);
+    test::typeCharge(rc);
     struct Case
     {
         TransientTab *tab;
@@ -362,10 +349,7 @@ TEST_F(Speech, ThePlotCursorSaysTheSampleEachKeyStepsTo)
     CapacitorTab tab;
     showActive(&tab);
     tab.drawActivationFrame();
-    tab.Czas->setText("1");
-    tab.Napiecie->setText("10");
-    tab.Rezystancja->setText("1000");
-    tab.pojemnosc->setText(sep("0,0001"));
+    test::typeCharge(tab);
     tab.Button1->click();
     tab.Image5->setFocus();
     PlotCursor *cursor = tab.plotCursor();
