@@ -58,20 +58,15 @@ public:
         QString name;  // the object's accessible name as it was told
     };
 
-    Listener() : wasActive_(QAccessible::isActive())
+    Listener()
     {
-        QAccessible::setActive(true);  // as with a screen reader listening: Qt sends every event
         setAccessibleEventSink([this](QAccessibleEvent *event) {
             QAccessibleInterface *iface = event->accessibleInterface();
             told.push_back(
                 {event->type(), event->object(), event->child(), iface ? iface->text(QAccessible::Name) : QString()});
         });
     }
-    ~Listener()
-    {
-        setAccessibleEventSink(nullptr);
-        QAccessible::setActive(wasActive_);
-    }
+    ~Listener() { setAccessibleEventSink(nullptr); }
 
     // The messages announced: the notifications shown, by their texts.
     QStringList announced() const
@@ -105,9 +100,6 @@ public:
     void clear() { told.clear(); }
 
     std::vector<Told> told;
-
-private:
-    bool wasActive_;
 };
 
 // Whether Qt tells assistive technology anything: only while a bridge to it is active, which the
