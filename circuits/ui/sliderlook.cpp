@@ -42,12 +42,14 @@ public:
 
     void run(const std::function<void()> &handler)
     {
-        if (!open_)
+        // Nothing to say while no assistive technology listens (and nothing to spend on it).
+        const bool heard = QAccessible::isActive();
+        if (heard && !open_)
             takeBaseline();
         // A drag keeps its baseline until the thumb is let go; a failing handler leaves none.
-        open_ = slider_->isSliderDown();
+        open_ = heard && slider_->isSliderDown();
         handler();
-        if (!open_)
+        if (heard && !open_)
             say();
     }
 

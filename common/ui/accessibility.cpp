@@ -275,8 +275,8 @@ void markAsGrouping(QWidget *widget)
 
 void announce(QWidget *context, const QString &text)
 {
-    if (!context || text.isEmpty())
-        return;
+    if (!context || text.isEmpty() || !QAccessible::isActive())
+        return;  // nothing to say, or no assistive technology to say it to
     QWidget *window = context->window();
     if (!window->isVisible())
         return;  // nobody is there to hear it

@@ -50,7 +50,8 @@ void markAsGrouping(QWidget *widget);
 // notification of a status bar of `context`'s window that only assistive technology sees
 // (hidden, it draws nothing). Orca speaks it as it comes, without naming its kind, and keeps it
 // among its notifications; the status bar's name is the last message, for Orca's "speak status
-// bar". Nothing is said for an empty text or a window that is not shown.
+// bar". Nothing is said for an empty text, a window that is not shown, or while no assistive
+// technology listens.
 void announce(QWidget *context, const QString &text);
 
 // The pages of a tab control as a screen reader meets them: each tab named with its place
