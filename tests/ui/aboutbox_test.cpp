@@ -83,8 +83,6 @@ TEST_F(AboutBox, EscapeKeepsItOpenTheAddressOpensMailAndEnterCloses)
     bool checked = false;
     whenModal([&](QWidget *modal) {
         EXPECT_EQ(modal, &box);
-        // The box is shown before the window system makes it active: the focus comes then.
-        QTest::qWaitFor([&] { return QApplication::focusWidget() == box.Button1; });
         EXPECT_EQ(QApplication::focusWidget(), box.Button1);
         QTest::keyClick(box.Button1, Qt::Key_Escape);
         EXPECT_TRUE(box.isVisible()) << "Escape must do nothing";
