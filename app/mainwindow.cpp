@@ -7,6 +7,7 @@
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"
 #include "circuits/ui/powertab.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/accesskeys.h"
 #include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
@@ -85,6 +86,7 @@ TForm1::TForm1(HelpLayer &help, QWidget *parent)
     PageControl1->addTab(TabSheet5, QStringLiteral("Ładowanie kondensatora"));
     PageControl1->addTab(TabSheet6, QStringLiteral("Obwód RC"));
     PageControl1->setCurrentIndex(0);
+    speakPages(PageControl1);
 
     buildMenu();
     wireTransientTabs();

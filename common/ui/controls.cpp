@@ -4,6 +4,7 @@
 #include "common/ui/fonts.h"
 #include "common/ui/picturepainter.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -402,8 +404,10 @@ QFrame *makeBevel(QWidget *parent, const char *name, const QRect &geometry, Beve
     frame->setFrameShadow(style == Bevel::Lowered ? QFrame::Sunken : QFrame::Raised);
     frame->setLineWidth(1);
     frame->setGeometry(geometry);
-    // A frame is only drawn: clicks go through to what lies under it.
+    // A frame is only drawn: clicks go through to what lies under it, and a screen reader
+    // passes over it.
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    markAsGrouping(frame);
     return frame;
 }
 
@@ -504,6 +508,36 @@ PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geomet
 PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureList list)
 {
     return new PictureLabel(parent, name, geometry, std::move(list));
+}
+
+namespace {
+
+// Enter on the button it watches presses it; other keys go on to the button.
+class EnterPresses : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || modifiers != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat())
+            static_cast<QAbstractButton *>(watched)->animateClick();
+        return true;
+    }
+};
+
+}  // namespace
+
+void pressOnEnter(QAbstractButton *button)
+{
+    button->installEventFilter(new EnterPresses(button));
 }
 
 void setTabChain(std::initializer_list<QWidget *> widgets)

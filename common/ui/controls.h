@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <string>
 
+class QAbstractButton;
 class QFrame;
 class QImage;
 class QLabel;
@@ -79,6 +80,9 @@ public:
     // accessible description, which is its value text, is the reading with its unit. Both are
     // kept current by showReading, and assistive technology is told of each change.
     void speakAs(const QString &meter, const QString &unit, QWidget *setting = nullptr);
+
+    // The control whose value text this readout's reading is (speakAs), if any.
+    QWidget *setting() const { return setting_; }
 
 private:
     struct Measures;
@@ -142,7 +146,8 @@ private:
 ExplanationLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry, const QString &text);
 
 // A box frame: lowered around a slider group, raised around the explanatory texts and
-// the transient tabs' edit boxes. It only draws; clicks go through it.
+// the transient tabs' edit boxes. It only draws; clicks go through it, and assistive
+// technology passes over it (markAsGrouping).
 enum class Bevel { Lowered, Raised };
 QFrame *makeBevel(QWidget *parent, const char *name, const QRect &geometry, Bevel style);
 
@@ -193,5 +198,9 @@ PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geomet
 
 // The keyboard focus moves through the widgets in the order given.
 void setTabChain(std::initializer_list<QWidget *> widgets);
+
+// Enter (Return, or Enter on the keypad) on the focused button presses it, as the space bar
+// does; the button shows itself pressed for a moment first.
+void pressOnEnter(QAbstractButton *button);
 
 }  // namespace vorneta

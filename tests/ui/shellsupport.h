@@ -49,14 +49,15 @@ inline void initialiseOnce()
 }
 
 // Runs action on the first application-modal window that is not `besides` as soon as the event
-// loop shows one (the calling test then enters that modal loop).
+// loop shows one and the window system has made it active, so that it has the keyboard focus
+// (the calling test then enters that modal loop).
 inline void whenModal(std::function<void(QWidget *)> action, QWidget *besides = nullptr)
 {
     auto *poll = new QTimer;
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, action, besides] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == besides || !modal->isVisible())
+        if (!modal || modal == besides || !modal->isVisible() || !modal->isActiveWindow())
             return;
         poll->stop();
         poll->deleteLater();

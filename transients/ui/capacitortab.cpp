@@ -175,12 +175,9 @@ void CapacitorTab::Button1Click()
 {
     const CapacitorInputs inputs = {Czas->text().toStdString(), Napiecie->text().toStdString(),
                                     Rezystancja->text().toStdString(), pojemnosc->text().toStdString()};
-    // Until the press is through, the plot may be half drawn.
-    Image5->setAccessibleDescription(QStringLiteral("Obliczenie przerwał błąd; wykres może być niepełny."));
     press([&](Surface &image5, TextTable &grid1, PlotTrace &trace) {
         capacitorPress(inputs, decimalSeparator(), image5, grid1, readouts_, &trace);
     });
-    Image5->setAccessibleDescription(plotDescription());
 }
 
 void CapacitorTab::Button2Click()

@@ -169,12 +169,9 @@ void RcTab::Button3Click()
                              PojemnoscRC->text().toStdString(),   Nap_PoczRC->text().toStdString(),
                              Sklad_StalaRC->text().toStdString(), Sklad_ZmiennaRC->text().toStdString(),
                              OkresRC->text().toStdString(),       KatRC->text().toStdString()};
-    // Until the press is through, the plot may be half drawn.
-    Image7->setAccessibleDescription(QStringLiteral("Obliczenie przerwał błąd; wykres może być niepełny."));
     press([&](Surface &image7, TextTable &grid2, PlotTrace &trace) {
         rcPress(inputs, decimalSeparator(), image7, grid2, readouts_, &trace);
     });
-    Image7->setAccessibleDescription(plotDescription());
 }
 
 void RcTab::Button4Click()

@@ -162,6 +162,8 @@ void TransientTab::press(const std::function<void(Surface &, TextTable &, PlotTr
         cursor_->setSamples(trace_->sampleCount, trace_->firstSampleX,
                             [this](int sample) { return readingsAt(sample); });
     };
+    // Until the press is through, the plot may be half drawn.
+    plot_->setAccessibleDescription(QStringLiteral("Obliczenie przerwał błąd; wykres może być niepełny."));
     try {
         run(plotSurface(), table_, *trace_);
     } catch (...) {
@@ -169,6 +171,9 @@ void TransientTab::press(const std::function<void(Surface &, TextTable &, PlotTr
         throw;
     }
     show();
+    const QString drawn = plotDescription();
+    plot_->setAccessibleDescription(drawn);
+    announce(plot_, drawn);
 }
 
 QSize TransientTab::plotSize() const

@@ -21,7 +21,8 @@ e2e_lib=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 # Begins the whole-program test $1 (it names itself "$1.sh" in its messages), once it runs
 # under its own X server:
 #  - $work, a folder of its own for what the test makes: removed when the test passes, kept
-#    when it fails;
+#    when it fails; a test that runs itself again (in a D-Bus session of its own) keeps the
+#    same folder and user in the run it execs;
 #  - $shots, the screenshots' folder: $VORNETA_E2E_SHOTS, or $work/shots;
 #  - with --home, a user of its own: HOME=$home, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME
 #    and XDG_RUNTIME_DIR, all under $work, so that neither the program's settings nor Assistant's
@@ -34,7 +35,8 @@ e2e_lib=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 #    program, a checker, a window manager) is ended, with its children (Assistant).
 e2e_begin() {
   e2e_name=$1
-  work=$(mktemp -d)
+  work=${VORNETA_E2E_WORK:-$(mktemp -d)}
+  export VORNETA_E2E_WORK=$work
   shots=${VORNETA_E2E_SHOTS:-$work/shots}
   mkdir -p "$shots"
   pid=
