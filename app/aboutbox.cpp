@@ -1,5 +1,7 @@
 #include "app/aboutbox.h"
 
+#include "common/ui/helpmarks.h"
+
 #include "common/ui/fonts.h"
 #include "app/pictures.h"
 #include "common/ui/accessibility.h"
@@ -42,6 +44,8 @@ TForm2::TForm2(QWidget *parent)
       opener_([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("Form2"));
+    // F1 in the box opens the help on the menu that shows it.
+    setHelpKeyword(this, QStringLiteral("O programie"));
     setWindowTitle(QStringLiteral("O programie"));
     setFixedSize(321, 200);
     setSizeGripEnabled(false);

@@ -174,23 +174,34 @@ void AssistantHelpViewer::showContents()
     request(kShowContents);
 }
 
-void AssistantHelpViewer::showKeyword(const QString &keyword)
+void AssistantHelpViewer::showPage(const QString &page)
+{
+    request(QStringLiteral("setSource ") + page, {QStringLiteral("-showUrl"), page});
+}
+
+void AssistantHelpViewer::showKeyword(const QString &keyword, const QString &topic)
 {
     const QString argument = sanitizedArgument(keyword);
     if (argument.isEmpty()) {
         showContents();
         return;
     }
-    const QString page = pageForKeyword(argument);
-    request(QStringLiteral("activateKeyword ") + argument,
-            page.isEmpty() ? QStringList() : QStringList{QStringLiteral("-showUrl"), page});
+    QString page = topic.isEmpty() ? QString() : pageForKeyword(sanitizedArgument(topic));
+    if (page.isEmpty())
+        page = pageForKeyword(argument);
+    // Shown as a page, so that nothing is typed into Assistant's index; a keyword of several
+    // pages (or of none) is looked up there, and the user chooses.
+    if (page.isEmpty())
+        request(QStringLiteral("activateKeyword ") + argument);
+    else
+        showPage(page);
 }
 
 void AssistantHelpViewer::showContext(int)
 {
     // The help file has one context topic: the start page, context 0. Any other number finds
     // nothing better than it.
-    request(QStringLiteral("setSource ") + startPage(), {QStringLiteral("-showUrl"), startPage()});
+    showPage(startPage());
 }
 
 void AssistantHelpViewer::quit()

@@ -20,12 +20,14 @@ namespace vorneta {
 // order. A viewer that has ended in between (the user closed it, or it died) is noticed by the
 // next request, which starts it again and goes to the new one. A request that starts the viewer
 // names its page on the command line where it can, since Assistant replaces a page asked for
-// while it is still starting with its start page: the page of a keyword comes from the help's
-// keyword index, which the build makes from the help project (tools/helpkeywords.cpp); a keyword
-// with no single page is left to Assistant's index. Quit asks the viewer to end, once, and goes
-// on; a viewer still there a little later is made to end, and so is one still ending when this
-// object goes. A viewer that is not installed, a collection that is missing or a viewer that
-// fails is nobody's business: the request is dropped without a word and nothing else changes.
+// while it is still starting with its start page. A keyword is shown as its page (or the page of
+// the topic the request names), found in the help's keyword index, which the build makes from
+// the help project (tools/helpkeywords.cpp): Assistant opens the page and its index field stays
+// as it was. Only a keyword with no single page is left to Assistant's index. Quit asks the
+// viewer to end, once, and goes on; a viewer still there a little later is made to end, and so
+// is one still ending when this object goes. A viewer that is not installed, a collection that
+// is missing or a viewer that fails is nobody's business: the request is dropped without a word
+// and nothing else changes.
 class AssistantHelpViewer final : public HelpViewer
 {
 public:
@@ -37,7 +39,7 @@ public:
     AssistantHelpViewer &operator=(const AssistantHelpViewer &) = delete;
 
     void showContents() override;
-    void showKeyword(const QString &keyword) override;
+    void showKeyword(const QString &keyword, const QString &topic = {}) override;
     void showContext(int context) override;
     void quit() override;
 
@@ -60,6 +62,7 @@ private:
     // Tells the viewer command, starting it first when it is not running; a viewer started
     // now gets startArguments instead when there are any (the same request on its command line).
     void request(const QString &command, const QStringList &startArguments = {});
+    void showPage(const QString &page);
     // Lets go of a viewer that has ended, even before the event loop has reported it.
     void noticeEnd();
     bool start(const QStringList &startArguments);

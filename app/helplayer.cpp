@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace vorneta {
@@ -44,9 +45,9 @@ void HelpLayer::showContents()
     send([](HelpViewer &v) { v.showContents(); });
 }
 
-void HelpLayer::showKeyword(const QString &keyword)
+void HelpLayer::showKeyword(const QString &keyword, const QString &topic)
 {
-    send([&](HelpViewer &v) { v.showKeyword(keyword); });
+    send([&](HelpViewer &v) { v.showKeyword(keyword, topic); });
 }
 
 void HelpLayer::showContext(int context)
@@ -80,6 +81,24 @@ QString HelpLayer::keywordFor(const QWidget *widget)
     return {};
 }
 
+QString HelpLayer::topicFor(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        const QString topic = w->property(kHelpTopicProperty).toString();
+        if (!topic.isEmpty())
+            return topic;
+        if (!w->property(keywordProperty).toString().isEmpty() || w->isWindow())
+            break;
+        // The tab strip and the tab control itself stand for the page in front.
+        if (const auto *tabs = qobject_cast<const QTabWidget *>(w); tabs && tabs->currentWidget()) {
+            const QString current = tabs->currentWidget()->property(kHelpTopicProperty).toString();
+            if (!current.isEmpty())
+                return current;
+        }
+    }
+    return {};
+}
+
 bool HelpLayer::menuIsActive() const
 {
     if (!menuBar_)
@@ -96,19 +115,19 @@ bool HelpLayer::menuIsActive() const
     return false;
 }
 
-bool HelpLayer::helpRequested()
+bool HelpLayer::helpRequested(const QWidget *pressedOn)
 {
     if (menuIsActive()) {
         showContext(0);
         return true;
     }
-    const QWidget *start = QApplication::focusWidget();
+    const QWidget *start = pressedOn ? pressedOn : QApplication::focusWidget();
     if (!start)
         start = QApplication::activeWindow();
     const QString keyword = keywordFor(start);
     if (keyword.isEmpty())
         return false;
-    showKeyword(keyword);
+    showKeyword(keyword, topicFor(start));
     return true;
 }
 
@@ -117,7 +136,7 @@ bool HelpLayer::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier)
-            return helpRequested();
+            return helpRequested(static_cast<QWidget *>(watched));
     }
     return QObject::eventFilter(watched, event);
 }

@@ -12,10 +12,13 @@ class HelpViewer
 {
 public:
     virtual ~HelpViewer() = default;
-    virtual void showContents() = 0;                       // the topics window
-    virtual void showKeyword(const QString &keyword) = 0;  // the topics for a keyword (F1)
-    virtual void showContext(int context) = 0;             // the topic for a context number
-    virtual void quit() = 0;                               // the program no longer needs help
+    virtual void showContents() = 0;  // the topics window
+    // The topics for a keyword (F1). topic, when not empty, is the help index's keyword of the
+    // page for the part of the window the request came from (the tab in front): the viewer shows
+    // that page, as the keyword would show the window's.
+    virtual void showKeyword(const QString &keyword, const QString &topic = {}) = 0;
+    virtual void showContext(int context) = 0;  // the topic for a context number
+    virtual void quit() = 0;                    // the program no longer needs help
 };
 
 // The viewer the program uses.

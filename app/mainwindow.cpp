@@ -7,9 +7,12 @@
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"
 #include "circuits/ui/powertab.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/accesskeys.h"
 #include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
+#include "common/ui/zoom.h"
+#include "export/ui/lessonfiles.h"
 #include "transients/ui/capacitortab.h"
 #include "transients/ui/rctab.h"
 
@@ -21,7 +24,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
+
+#include <utility>
 
 namespace vorneta {
 
@@ -80,9 +86,11 @@ TForm1::TForm1(HelpLayer &help, QWidget *parent)
     PageControl1->addTab(TabSheet5, QStringLiteral("Ładowanie kondensatora"));
     PageControl1->addTab(TabSheet6, QStringLiteral("Obwód RC"));
     PageControl1->setCurrentIndex(0);
+    speakPages(PageControl1);
 
     buildMenu();
     wireTransientTabs();
+    wireLessons();
     resize(kClient.width(), kClient.height() + menuBar()->sizeHint().height());
     zoom_ = new WindowZoom(this, ScrollBox,
                            {contents, TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6}, kClient);
@@ -178,6 +186,41 @@ void TForm1::wireTransientTabs()
     }
 }
 
+// The lesson commands stay out of the main menu: Ctrl+S and Ctrl+O anywhere in the window, and
+// a right click (or the Menu key) on the tab strip.
+void TForm1::wireLessons()
+{
+    lessons_ = new LessonFiles(PageControl1, RememberedSaveDialog::modal(), this);
+    lessons_->acceptDrops(this);
+    const auto command = [this](const char *name, const QString &caption, QKeySequence keys, auto handler) {
+        auto *action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        addAction(action);
+        connectGuarded(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    ZapiszLekcje1 = command("ZapiszLekcje1", QStringLiteral("Zapisz lekcję…"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                            [this] { lessons_->save(this); });
+    OtworzLekcje1 = command("OtworzLekcje1", QStringLiteral("Otwórz lekcję…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                            [this] { lessons_->open(this); });
+
+    QTabBar *strip = PageControl1->tabBar();
+    strip->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(strip, &QWidget::customContextMenuRequested, this, [this, strip](QPoint at) {
+        guarded(
+            [this, strip, at] {
+                QMenu menu(this);
+                menu.setObjectName(QStringLiteral("PopupMenu1"));
+                menu.addAction(ZapiszLekcje1);
+                menu.addAction(OtworzLekcje1);
+                followProgramZoom(&menu);
+                menu.exec(strip->mapToGlobal(at));
+            },
+            this);
+    });
+}
+
 void TForm1::setAboutBox(TForm2 *form2)
 {
     form2_ = form2;
@@ -199,6 +242,10 @@ void TForm1::showModal()
     // The first activation belongs to the start of the modal show, whether or not the
     // desktop hands the window the focus at once.
     activateOnce();
+    if (!startLesson_.isEmpty()) {
+        const QString lesson = std::exchange(startLesson_, QString());
+        guarded([this, &lesson] { lessons_->openFile(lesson); }, this);
+    }
 
     QEventLoop loop;
     modalLoop_ = &loop;

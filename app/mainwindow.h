@@ -16,6 +16,7 @@ namespace vorneta {
 
 class CapacitorTab;
 class HelpLayer;
+class LessonFiles;
 class KirchhoffCurrentTab;
 class KirchhoffVoltageTab;
 class OhmTab;
@@ -43,6 +44,12 @@ public:
     // Zoom and full screen (Ctrl+plus, Ctrl+minus, Ctrl+0, Ctrl+wheel, F11).
     WindowZoom &zoom() { return *zoom_; }
 
+    // Lesson files: "Zapisz lekcję…" (Ctrl+S) and "Otwórz lekcję…" (Ctrl+O), also in the tab
+    // strip's context menu PopupMenu1, and a file dropped on the window.
+    LessonFiles &lessons() { return *lessons_; }
+    // The lesson the command line names, opened as the window is shown, before it is drawn.
+    void openLessonOnShow(const QString &fileName) { startLesson_ = fileName; }
+
     QScrollArea *ScrollBox;
     QTabWidget *PageControl1;
     OhmTab *TabSheet1;
@@ -63,6 +70,8 @@ public:
     QMenu *Pomoc1;
     QAction *Pomoc2;
     QAction *Oprogramie1;
+    QAction *ZapiszLekcje1;
+    QAction *OtworzLekcje1;
 
 public slots:
     void PrawoOhma1Click();
@@ -84,6 +93,7 @@ protected:
 private:
     void buildMenu();
     void wireTransientTabs();
+    void wireLessons();
     void activateOnce();
 
     HelpLayer &help_;
@@ -91,6 +101,8 @@ private:
     PictureExporter pictures_;
     ResultPrinter printer_;
     WindowZoom *zoom_ = nullptr;
+    LessonFiles *lessons_ = nullptr;
+    QString startLesson_;
     TForm2 *form2_ = nullptr;
     QEventLoop *modalLoop_ = nullptr;
     bool activated_ = false;

@@ -6,6 +6,7 @@
 #include "app/pictures.h"
 #include "app/splashscreen.h"
 #include "common/ui/decimalseparator.h"
+#include "common/ui/errorbox.h"
 #include "common/ui/programstyle.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QWindow>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include <utility>
 
 namespace vorneta {
 
@@ -64,7 +67,12 @@ Program::Program(std::unique_ptr<HelpViewer> viewer) : help_(std::move(viewer))
 {
     help_.setApplicationHelpFile(QStringLiteral("Help.hlp"));
     form3_ = std::make_unique<TForm3>();
-    form3_->setMainWindow([this] { return &form1(); });
+    form3_->setMainWindow([this] {
+        TForm1 &main = form1();
+        if (!startLesson_.isEmpty())
+            main.openLessonOnShow(std::exchange(startLesson_, QString()));
+        return &main;
+    });
     QObject::connect(form3_.get(), &TForm3::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
@@ -84,8 +92,14 @@ Program::~Program()
     help_.quit();
 }
 
-int Program::run()
+int Program::run(const StartOptions &start)
 {
+    startLesson_ = start.lesson;
+    if (!start.splash) {
+        makeWindows();
+        QTimer::singleShot(0, form3_.get(), [this] { guarded([this] { form3_->Timer1Timer(); }); });
+        return QApplication::exec();
+    }
     form3_->show();
     // The rest of the program is made while the splash screen is on the screen: once it has
     // been exposed and drawn (or after half a second, whatever the window system does). The

@@ -3,6 +3,8 @@
 #include "app/helplayer.h"
 #include "app/helpviewer.h"
 
+#include <QString>
+
 #include <memory>
 
 class QApplication;
@@ -27,6 +29,14 @@ void initialiseApplication(QApplication &app);
 // Loads Qt's Polish translations of its own dialogs and buttons; false when they are missing.
 bool installQtTranslations(QApplication &app);
 
+// How the program starts: with the splash screen or straight into the main window, and the
+// lesson file the main window opens as it is shown (none when empty).
+struct StartOptions
+{
+    bool splash = true;
+    QString lesson;
+};
+
 // The whole program from its windows' creation to its shutdown: the splash screen Form3, the
 // main window Form1 and the about box Form2, created hidden in that order, and the help layer.
 // The splash screen is made first and shown at once; the main window and the about box are
@@ -43,8 +53,10 @@ public:
     Program &operator=(const Program &) = delete;
 
     // Shows the splash screen, makes the rest of the program once it is on the screen, and
-    // runs the message loop until the splash screen has closed; returns the exit status.
-    int run();
+    // runs the message loop until the splash screen has closed; returns the exit status. Without
+    // the splash screen, the rest is made at once and the splash screen's timer handler runs
+    // first thing in the loop, never showing it.
+    int run(const StartOptions &start = {});
 
     TForm3 &form3() { return *form3_; }
     TForm1 &form1() { return makeWindows(), *form1_; }
@@ -56,6 +68,7 @@ private:
     void makeWindows();
 
     HelpLayer help_;
+    QString startLesson_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -74,6 +75,11 @@ WindowZoom::WindowZoom(QMainWindow *window, QScrollArea *scroll, const std::vect
     qApp->installEventFilter(this);
 }
 
+QSize WindowZoom::decoration() const
+{
+    return window_->frameGeometry().size() - window_->geometry().size();
+}
+
 WindowZoom::~WindowZoom()
 {
     writeUnsavedPercent();
@@ -90,42 +96,59 @@ int WindowZoom::rememberedPercent()
 void WindowZoom::restoreRemembered()
 {
     const int remembered = rememberedPercent();
-    if (remembered == percent_)
+    if (remembered == percent())
         return;
-    apply(remembered);
-    normalPercent_ = percent_;
+    apply(remembered / 100.0);
+    normalPercent_ = percent();
     fitWindow();
 }
 
 void WindowZoom::setPercent(int percent)
 {
-    const int before = percent_;
-    apply(percent);
+    const int before = this->percent();
+    apply(nearestZoomStep(percent) / 100.0);
     if (fullScreen_)
-        return;
-    normalPercent_ = percent_;
-    if (percent_ != before) {
-        g_unsavedPercent = percent_;
+        return;  // on the screen as it is; what does not fit scrolls
+    normalPercent_ = this->percent();
+    if (normalPercent_ != before) {
+        g_unsavedPercent = normalPercent_;
         saveTimer_->start();
     }
     fitWindow();
 }
 
-void WindowZoom::apply(int percent)
+void WindowZoom::apply(qreal zoom)
 {
-    percent_ = nearestZoomStep(percent);
-    const qreal zoom = percent_ / 100.0;
+    zoom_ = zoom;
     setProgramZoom(zoom);
+    // The menu bar and its menus (any other menu follows as it opens).
+    zoomControl(window_->menuBar(), zoom);
+    for (QMenu *menu : window_->menuBar()->findChildren<QMenu *>())
+        zoomControl(menu, zoom);
     content_->setZoom(zoom);
+}
+
+qreal WindowZoom::zoomFilling(QSize room)
+{
+    // The menu bar grows with the zoom: fitted first below the menu bar at 100 %, then below the
+    // one at that zoom, which is no lower than the menu bar at the zoom that comes out.
+    QMenuBar *bar = window_->menuBar();
+    qreal zoom = 1.0;
+    for (int round = 0; round < 2; ++round) {
+        zoomControl(bar, zoom);
+        zoom = fullScreenZoom(content_->sizeAt100(), room - QSize(0, bar->sizeHint().height()));
+    }
+    return zoom;
 }
 
 void WindowZoom::fitWindow()
 {
-    const QSize wanted(zoomed(clientAt100_.width(), percent_ / 100.0),
-                       zoomed(clientAt100_.height(), percent_ / 100.0) + window_->menuBar()->sizeHint().height());
+    const QSize wanted(zoomed(clientAt100_.width(), zoom_),
+                       zoomed(clientAt100_.height(), zoom_) + window_->menuBar()->sizeHint().height());
     QSize client = wanted;
     QRect frame = window_->frameGeometry();
-    const QSize decoration = frame.size() - window_->geometry().size();
+    const QSize decoration = this->decoration();
+    fittedDecoration_ = decoration;
     if (const QScreen *screen = window_->screen()) {
         const QRect room = screen->availableGeometry();
         client = client.boundedTo(room.size() - decoration);
@@ -146,23 +169,35 @@ void WindowZoom::toggleFullScreen()
 {
     if (!fullScreen_) {
         fullScreen_ = true;
-        normalPercent_ = percent_;
+        normalPercent_ = percent();
+        normalGeometry_ = window_->geometry();
         scroll_->setAlignment(Qt::AlignCenter);
         window_->showFullScreen();
-        QSize room = window_->screen() ? window_->screen()->geometry().size() : window_->size();
-        room.rheight() -= window_->menuBar()->sizeHint().height();
-        apply(largestZoomFitting(content_->sizeAt100(), room));
+        const QSize room = window_->screen() ? window_->screen()->geometry().size() : window_->size();
+        apply(zoomFilling(room));
     } else {
         fullScreen_ = false;
         scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         window_->showNormal();
-        apply(normalPercent_);
+        apply(normalPercent_ / 100.0);
+        // Back where it stood: its client area's place, which does not depend on the frame the
+        // window manager may not yet have put back.
+        window_->setGeometry(normalGeometry_);
         fitWindow();
     }
 }
 
 bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
 {
+    // A window fitted to the screen before the window manager framed it is fitted again with
+    // its frame, so that neither its bottom nor its right edge stands off the screen.
+    if (watched == window_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        const QScreen *screen = window_->screen();
+        if (!fullScreen_ && !window_->isFullScreen() && window_->isVisible() && screen
+            && decoration() != fittedDecoration_ && !screen->availableGeometry().contains(window_->frameGeometry()))
+            guarded([this] { fitWindow(); }, window_);
+        return false;
+    }
     if (event->type() != QEvent::Wheel)
         return false;
     auto *wheel = static_cast<QWheelEvent *>(event);

@@ -1,11 +1,15 @@
-# Installing Vorneta: the program in bin/, the desktop entry, and the program icon in the hicolor
-# theme drawn at each size; help/CMakeLists.txt installs the help collection in
-# share/vorneta/help/. The program finds its help from its own folder (../share/vorneta/help),
-# so this layout under the prefix is fixed and nothing of the build folder is baked in.
+# Installing Vorneta: the program in bin/, the desktop entry, the lesson file's MIME type for the
+# shared MIME database, and the program icon in the hicolor theme drawn at each size;
+# help/CMakeLists.txt installs the help collection in share/vorneta/help/. The program finds its
+# help from its own folder (../share/vorneta/help), so this layout under the prefix is fixed and
+# nothing of the build folder is baked in.
 # `make package` turns the same installation into a Debian package with CPack.
 
 install(TARGETS vorneta RUNTIME DESTINATION bin)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/vorneta.desktop DESTINATION share/applications)
+# Debian's shared-mime-info and desktop-file-utils notice both files by their triggers and bring
+# the MIME database and the desktop's list of programs for each type up to date.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/vorneta-lesson.xml DESTINATION share/mime/packages RENAME vorneta.xml)
 
 # The icon tool draws the program icon at a given size, with the same code as the program's
 # window icon, on Qt's offscreen platform while the project builds.
@@ -49,7 +53,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # What the program needs at run time: the C++ run time and Qt (its SVG module writes the plots'
 # drawings, its print support prints them), Qt's X11 platform plugin, Qt's Polish texts, Qt
-# Assistant with the SQLite driver that help collections need, and the fonts.
+# Assistant with the SQLite driver that help collections need, the fonts, and the shared MIME
+# database that gives lesson files their type.
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   "libc6"
   "libstdc++6"
@@ -64,5 +69,6 @@ string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS
   "assistant-qt6"
   "libqt6sql6-sqlite"
   "fonts-wine"
-  "fonts-liberation")
+  "fonts-liberation"
+  "shared-mime-info")
 include(CPack)

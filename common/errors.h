@@ -73,6 +73,14 @@ private:
     explicit FileError(std::string message);
 };
 
+// A lesson that cannot be opened or saved: the message names the file and, where the fault
+// lies on one, the line (in Polish).
+class LessonError : public Failure
+{
+public:
+    using Failure::Failure;
+};
+
 // The text the error box shows for a failure: the message, followed by a full stop when
 // its last character comes after the full stop in the character table.
 std::string errorBoxText(const std::string &message);

@@ -1,21 +1,12 @@
 #pragma once
 
+#include "common/colour.h"
 #include "common/quantity.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace vorneta {
-
-// A colour as 0xRRGGBB.
-using Colour = std::uint32_t;
-
-inline constexpr Colour kBlack = 0x000000;
-inline constexpr Colour kWhite = 0xFFFFFF;
-inline constexpr Colour kBlue = 0x0000FF;
-inline constexpr Colour kRed = 0xFF0000;
-inline constexpr Colour kGreen = 0x008000;
-inline constexpr Colour kLime = 0x00FF00;
 
 // A plot area's drawing surface: a bitmap of fixed size, white when made, that keeps its
 // pixels until something is drawn over them, with a one-pixel pen of settable colour.

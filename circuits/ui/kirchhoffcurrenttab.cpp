@@ -1,10 +1,11 @@
 #include "circuits/ui/kirchhoffcurrenttab.h"
 
 #include "circuits/kirchhoff.h"
-#include "circuits/ui/diagram.h"
+#include "circuits/diagrams.h"
 #include "circuits/ui/sliderlook.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"
+#include "common/ui/helpmarks.h"
 
 #include <QSlider>
 
@@ -67,6 +68,8 @@ KirchhoffCurrentTab::KirchhoffCurrentTab(QWidget *parent) : QWidget(parent)
     // explanation's formula names them. The second current's slider is named in correct Polish,
     // whatever its caption says on screen.
     setAccessibleName(QStringLiteral("I prawo Kirchhoffa"));
+    // F1 anywhere on the tab opens its help page.
+    setHelpTopic(this, QStringLiteral("I prawo Kirchhoffa"));
     describe(Image2, QStringLiteral("Schemat obwodu"),
              QStringLiteral("Dwa źródła prądowe J1 i J2 zasilają węzeł, z którego prąd rozpływa się na trzy "
                             "równoległe gałęzie z rezystorami R1, R2 i R3. Amperomierze mierzą prądy obu "

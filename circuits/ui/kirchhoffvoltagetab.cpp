@@ -1,10 +1,11 @@
 #include "circuits/ui/kirchhoffvoltagetab.h"
 
 #include "circuits/kirchhoff.h"
-#include "circuits/ui/diagram.h"
+#include "circuits/diagrams.h"
 #include "circuits/ui/sliderlook.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"
+#include "common/ui/helpmarks.h"
 
 #include <QSlider>
 
@@ -64,6 +65,8 @@ KirchhoffVoltageTab::KirchhoffVoltageTab(QWidget *parent) : QWidget(parent)
     // What a screen reader says of the tab. The drops are U3, U4 and U5, as the explanation's
     // formula names them.
     setAccessibleName(QStringLiteral("II prawo Kirchhoffa"));
+    // F1 anywhere on the tab opens its help page.
+    setHelpTopic(this, QStringLiteral("II prawo Kirchhoffa"));
     describe(Image3, QStringLiteral("Schemat obwodu"),
              QStringLiteral("Jedno oczko, w którym szeregowo połączono źródła napięcia U1 i U2 oraz rezystory "
                             "R1, R2 i R3. Woltomierze mierzą napięcia obu źródeł i spadek napięcia na każdym "

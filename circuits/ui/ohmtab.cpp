@@ -1,10 +1,11 @@
 #include "circuits/ui/ohmtab.h"
 
 #include "circuits/ohm.h"
-#include "circuits/ui/diagram.h"
+#include "circuits/diagrams.h"
 #include "circuits/ui/sliderlook.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"
+#include "common/ui/helpmarks.h"
 
 #include <QSlider>
 
@@ -44,6 +45,8 @@ OhmTab::OhmTab(QWidget *parent) : QWidget(parent)
 
     // What a screen reader says of the tab.
     setAccessibleName(QStringLiteral("Prawo Ohma"));
+    // F1 anywhere on the tab opens its help page.
+    setHelpTopic(this, QStringLiteral("prawo Ohma"));
     describe(Image1, QStringLiteral("Schemat obwodu"),
              QStringLiteral("Źródło prądowe wymusza prąd I, który płynie przez amperomierz i rezystor R. "
                             "Woltomierz dołączony do końców rezystora mierzy napięcie U."));

@@ -1,10 +1,11 @@
 #include "circuits/ui/powertab.h"
 
 #include "circuits/power.h"
-#include "circuits/ui/diagram.h"
+#include "circuits/diagrams.h"
 #include "circuits/ui/sliderlook.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"
+#include "common/ui/helpmarks.h"
 
 #include <QSlider>
 
@@ -57,6 +58,8 @@ PowerTab::PowerTab(QWidget *parent) : QWidget(parent)
 
     // What a screen reader says of the tab.
     setAccessibleName(QStringLiteral("Pomiar mocy"));
+    // F1 anywhere on the tab opens its help page.
+    setHelpTopic(this, QStringLiteral("pomiar mocy"));
     describe(Image4, QStringLiteral("Schemat obwodu"),
              QStringLiteral("Źródło siły elektromotorycznej (S.E.M.) zasila odbiornik o impedancji Z. Woltomierz "
                             "mierzy napięcie źródła, amperomierz prąd odbiornika, fazomierz kąt przesunięcia "

@@ -27,10 +27,16 @@ QSlider *makeSlider(QWidget *parent, const char *name, const QRect &geometry, in
                     int tickInterval, SliderScale scale = SliderScale::Tenths);
 
 // Runs `handler` on every change the slider reports: each new position (dragging, arrow
-// and page keys, clicks in the channel, a position set by the program) and once more when
-// the thumb is released, with the position unchanged. The handler runs through the error
-// guard, so a failure shows the error box and the program goes on. Handlers are written to
-// give the same texts when called again with the same position.
+// and page keys, clicks in the channel, the wheel, a position set by the program) and once
+// more when the thumb is released, with the position unchanged. The handler runs through the
+// error guard, so a failure shows the error box and the program goes on. Handlers are written
+// to give the same texts when called again with the same position.
+//
+// Once the handler is through, a screen reader, if one listens, hears the step (announce): the
+// slider's new setting with its unit, then each reading of `owner` that the step changed
+// ("0,3 A; Woltomierz U: 0,98 V"); the slider's name goes first when the focus is elsewhere (the
+// wheel over another slider). A drag is said where the thumb is let go, with what changed since
+// it was taken; a step that changed nothing, or failed, says nothing.
 void onSliderChange(QSlider *slider, QWidget *owner, std::function<void()> handler);
 
 // A slider as a screen reader hears it: named by its caption, or by `name` where the caption's

@@ -2,12 +2,17 @@
 
 #include "common/ui/accessibility.h"
 #include "common/ui/fonts.h"
+#include "common/ui/picturepainter.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -58,9 +63,8 @@ void setUpCaption(QLabel *label, const char *name, int left, int top, const QStr
         setColour(label, QPalette::Window, Qt::white);
         label->setAutoFillBackground(true);
     }
-    label->move(left, top);
     label->setText(text);
-    fitToText(label);
+    placeOnDesignBaseline(label, {left, top}, label->font(), 1.0);
 }
 
 }  // namespace
@@ -80,6 +84,68 @@ void fitToText(QLabel *label)
     label->adjustSize();
     if (label->text().isEmpty())
         label->resize(0, label->height());
+}
+
+void placeOnDesignBaseline(QLabel *label, QPoint at100, const QFont &fontAt100, qreal zoom)
+{
+    QFont design = fontAt100;
+    if (!bitmapFontFamily().isEmpty() && design.pixelSize() > 0)
+        design.setFamily(bitmapFontFamily());
+    const QFontMetrics designMetrics(design);
+    const int designHeight =
+        designMetrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0")).height();
+    const int top = zoomed(at100.y(), zoom);
+    const int baseline = zoomed(at100.y() + designMetrics.ascent(), zoom) - top;
+    const int height = zoomed(at100.y() + designHeight, zoom) - top;
+    label->move(zoomed(at100.x(), zoom), top);
+    // Lowered onto the baseline (a font that stands lower in its line than the design font is
+    // left as it is), in a box no taller than the design's, where it can: the box is never
+    // shorter than the font's own line, and what is left out at its foot is the line's room
+    // below the letters, beyond the design's.
+    const int lowered = std::max(0, baseline - QFontMetrics(label->font()).ascent());
+    label->setContentsMargins(0, lowered, 0, 0);
+    const int over = label->sizeHint().height() - height;
+    if (over > 0)
+        label->setContentsMargins(0, lowered, 0, -std::min(over, lowered));
+    fitToText(label);
+}
+
+namespace {
+
+constexpr char kLeaderProperty[] = "vornetaLeader";
+constexpr char kGapProperty[] = "vornetaGapAfterLeader";
+
+// How wide a caption is in the layout's design font: the bitmap font at the caption's height.
+int designWidth(const QLabel *label)
+{
+    const QString design = bitmapFontFamily();
+    if (design.isEmpty() || label->font().family() == design || label->font().pixelSize() <= 0)
+        return label->width();
+    QFont font = label->font();
+    font.setFamily(design);
+    QLabel probe;
+    probe.setFont(font);
+    probe.setText(label->text());
+    probe.adjustSize();
+    return probe.width();
+}
+
+}  // namespace
+
+void keepAfter(QLabel *follower, QLabel *leader)
+{
+    follower->setProperty(kLeaderProperty, QVariant::fromValue(static_cast<QObject *>(leader)));
+    follower->setProperty(kGapProperty, follower->x() - leader->x() - designWidth(leader));
+    placeAfterLeader(follower, 1.0);
+}
+
+bool placeAfterLeader(QLabel *label, qreal zoom)
+{
+    const auto *leader = qobject_cast<const QLabel *>(label->property(kLeaderProperty).value<QObject *>());
+    if (!leader)
+        return false;
+    label->move(leader->x() + leader->width() + zoomed(label->property(kGapProperty).toInt(), zoom), label->y());
+    return true;
 }
 
 QLabel *makeCaption(QWidget *parent, const char *name, int left, int top, const QString &text, int pixelSize,
@@ -338,17 +404,51 @@ QFrame *makeBevel(QWidget *parent, const char *name, const QRect &geometry, Beve
     frame->setFrameShadow(style == Bevel::Lowered ? QFrame::Sunken : QFrame::Raised);
     frame->setLineWidth(1);
     frame->setGeometry(geometry);
-    // A frame is only drawn: clicks go through to what lies under it.
+    // A frame is only drawn: clicks go through to what lies under it, and a screen reader
+    // passes over it.
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    markAsGrouping(frame);
     return frame;
 }
+
+namespace {
+
+// A picture is a graphic to assistive technology, whether or not it holds drawn pixels (a
+// label without them would be static text).
+QAccessibleInterface *pictureFactory(const QString &, QObject *object)
+{
+    auto *picture = qobject_cast<PictureLabel *>(object);
+    return picture ? new QAccessibleWidget(picture, QAccessible::Graphic) : nullptr;
+}
+
+void setUpPicture(PictureLabel *label, const char *name, const QRect &geometry)
+{
+    // Qt keeps a factory once however often it is installed.
+    QAccessible::installFactory(pictureFactory);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+}
+
+}  // namespace
 
 PictureLabel::PictureLabel(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing)
     : QLabel(parent), drawing_(std::move(drawing))
 {
-    setObjectName(QString::fromLatin1(name));
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setGeometry(geometry);
+    setUpPicture(this, name, geometry);
+}
+
+PictureLabel::PictureLabel(QWidget *parent, const char *name, const QRect &geometry, PictureList list)
+    : QLabel(parent), makeList_(std::move(list))
+{
+    setUpPicture(this, name, geometry);
+}
+
+const drawing::Picture &PictureLabel::list()
+{
+    if (!list_)
+        list_ = makeList_();
+    return *list_;
 }
 
 void PictureLabel::drawIfNeeded()
@@ -365,12 +465,18 @@ void PictureLabel::drawIfNeeded()
 
 QPixmap PictureLabel::picture()
 {
+    if (makeList_) {
+        QImage image = pictureImage(list(), zoom_ * devicePixelRatioF());
+        image.setDevicePixelRatio(devicePixelRatioF());
+        return QPixmap::fromImage(std::move(image));
+    }
     drawIfNeeded();
     return pixmap();
 }
 
 void PictureLabel::release()
 {
+    list_.reset();
     drawnScale_ = 0.0;
     clear();
 }
@@ -384,6 +490,12 @@ void PictureLabel::setZoom(qreal zoom)
 
 void PictureLabel::paintEvent(QPaintEvent *event)
 {
+    if (makeList_) {
+        QPainter painter(this);
+        painter.scale(zoom_, zoom_);
+        paintPicture(painter, list(), zoom_ * devicePixelRatioF());
+        return;
+    }
     drawIfNeeded();
     QLabel::paintEvent(event);
 }
@@ -391,6 +503,41 @@ void PictureLabel::paintEvent(QPaintEvent *event)
 PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing)
 {
     return new PictureLabel(parent, name, geometry, std::move(drawing));
+}
+
+PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureList list)
+{
+    return new PictureLabel(parent, name, geometry, std::move(list));
+}
+
+namespace {
+
+// Enter on the button it watches presses it; other keys go on to the button.
+class EnterPresses : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || modifiers != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat())
+            static_cast<QAbstractButton *>(watched)->animateClick();
+        return true;
+    }
+};
+
+}  // namespace
+
+void pressOnEnter(QAbstractButton *button)
+{
+    button->installEventFilter(new EnterPresses(button));
 }
 
 void setTabChain(std::initializer_list<QWidget *> widgets)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/drawing.h"
 #include "common/ui/zoom.h"
 
 #include <QColor>
@@ -14,10 +15,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <initializer_list>
 #include <string>
 
+class QAbstractButton;
 class QFrame;
 class QImage;
 class QLabel;
@@ -78,6 +81,9 @@ public:
     // kept current by showReading, and assistive technology is told of each change.
     void speakAs(const QString &meter, const QString &unit, QWidget *setting = nullptr);
 
+    // The control whose value text this readout's reading is (speakAs), if any.
+    QWidget *setting() const { return setting_; }
+
 private:
     struct Measures;
     Measures &measures();
@@ -95,6 +101,23 @@ bool fitsText(const QLabel *label);
 void fitToText(QLabel *label);
 // Marks a label made otherwise as sized to its text.
 void setFitsText(QLabel *label);
+
+// Places a caption or reading sized to its text at its 100-% place `at100` times `zoom`, its
+// text's baseline as far below that place as the layout's design font (the bitmap font at the
+// size of `fontAt100`, the label's font at 100 %) puts it, times the zoom, whatever font draws
+// the text now: a scalable font stands higher in its line, and would lift a reading off the
+// baseline of the caption drawn beside it in a diagram, which stands on the design baseline too.
+// On a screen drawn one pixel per pixel at 100 % this is the label's own place and font.
+void placeOnDesignBaseline(QLabel *label, QPoint at100, const QFont &fontAt100, qreal zoom);
+
+// Keeps `follower`, the rest of a caption drawn as a label of its own (the unit "Ω]" after
+// "Rezystancja R ["), on the leader's line right after it, as far from the leader's end as the
+// layout has it in its design font, times the zoom: the two read as one caption at every zoom
+// and on every screen, whatever font draws them. Placed now, and again whenever the zoom places
+// the controls (placeAfterLeader).
+void keepAfter(QLabel *follower, QLabel *leader);
+// Places a label kept after another where it belongs at `zoom`; false when it follows none.
+bool placeAfterLeader(QLabel *label, qreal zoom);
 
 // Black word-wrapped explanatory text of a fixed size. Runs of four spaces or more stand for
 // line breaks: each starts a new line, so a formula stands on a line of its own; within a line
@@ -123,28 +146,35 @@ private:
 ExplanationLabel *makeExplanation(QWidget *parent, const char *name, const QRect &geometry, const QString &text);
 
 // A box frame: lowered around a slider group, raised around the explanatory texts and
-// the transient tabs' edit boxes. It only draws; clicks go through it.
+// the transient tabs' edit boxes. It only draws; clicks go through it, and assistive
+// technology passes over it (markAsGrouping).
 enum class Bevel { Lowered, Raised };
 QFrame *makeBevel(QWidget *parent, const char *name, const QRect &geometry, Bevel style);
 
 // A picture as its drawing makes it, `scale` device pixels per picture pixel; drawn at scale 1
 // it is the picture at 100 % on an ordinary screen.
 using PictureDrawing = std::function<QImage(qreal scale)>;
+// A picture as a display list of the core, made when it is first needed.
+using PictureList = std::function<drawing::Picture()>;
 
 // A picture, shown unscaled from its top-left corner; a control smaller than the picture shows
-// its top rows. It is drawn when it is first shown, and drawn again, never scaled, for another
-// zoom or on a screen of another device pixel ratio, so its lines and letters stay sharp.
+// its top rows. A display list is made when the picture is first shown and painted from at
+// whatever zoom and device pixel ratio it is shown, so its lines and letters stay sharp; a
+// drawing is drawn when it is first shown, and drawn again, never scaled, for another zoom or on
+// a screen of another device pixel ratio. Either way assistive technology sees a graphic.
 class PictureLabel : public QLabel, public Zoomable
 {
     Q_OBJECT
 
 public:
     PictureLabel(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing);
+    PictureLabel(QWidget *parent, const char *name, const QRect &geometry, PictureList list);
 
     // The picture as it is shown now, drawn first if it is not yet.
     QPixmap picture();
 
-    // Lets go of the drawn pixels (a picture that will not be shown again); drawn anew if it is.
+    // Lets go of the drawn pixels or the list (a picture that will not be shown again); made
+    // anew if it is.
     void release();
 
     void setZoom(qreal zoom) override;
@@ -154,15 +184,23 @@ protected:
 
 private:
     void drawIfNeeded();
+    const drawing::Picture &list();
 
     PictureDrawing drawing_;
+    PictureList makeList_;
+    std::optional<drawing::Picture> list_;
     qreal zoom_ = 1.0;
     qreal drawnScale_ = 0.0;
 };
 
 PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing);
+PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureList list);
 
 // The keyboard focus moves through the widgets in the order given.
 void setTabChain(std::initializer_list<QWidget *> widgets);
+
+// Enter (Return, or Enter on the keypad) on the focused button presses it, as the space bar
+// does; the button shows itself pressed for a moment first.
+void pressOnEnter(QAbstractButton *button);
 
 }  // namespace vorneta

@@ -14,7 +14,8 @@ namespace vorneta {
 QString applicationTitle();
 
 // The error box: application-modal, the application title as caption, the stop icon,
-// OK only, the failure's message followed by a full stop where it needs one.
+// OK only, the failure's message followed by a full stop where it needs one. Once it is
+// closed, the control that had the focus before it opened has it again.
 void showErrorBox(const QString &message, QWidget *parent = nullptr);
 
 // Runs one event handler. A failure it throws ends the handler where it happened; the

@@ -142,6 +142,11 @@ QString scalableFontFamily()
     return loaded.isEmpty() ? QStringLiteral("Liberation Sans") : loaded;
 }
 
+QString bitmapFontFamily()
+{
+    return g_loadedFamily;
+}
+
 bool isBitmapFamily(const QString &family)
 {
     return !g_loadedFamily.isEmpty() && family == g_loadedFamily;

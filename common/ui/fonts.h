@@ -27,6 +27,10 @@ QString loadBitmapSansSerif(const QString &path = wineSansSerifPath());
 // text is drawn one device pixel per pixel (setDeviceScaled(false)), else the scalable family.
 QString programFontFamily();
 
+// The bitmap font's family once loadBitmapSansSerif() succeeded, else empty: the font the
+// windows' layout was designed in, whatever font the text is drawn in.
+QString bitmapFontFamily();
+
 // The scalable family: Tahoma (loaded the first time it is asked for), else Liberation Sans.
 QString scalableFontFamily();
 

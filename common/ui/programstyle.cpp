@@ -108,6 +108,19 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, co
     return zoom == 1.0 ? value : qRound(value * zoom);
 }
 
+QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                     const QWidget *widget) const
+{
+    const QSize base = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type != CT_MenuItem && type != CT_MenuBarItem)
+        return base;
+    const qreal zoom = styleZoomOf(controlOf(option, widget));
+    if (zoom == 1.0)
+        return base;
+    const QSize padding = base - size;
+    return size + QSize(qRound(padding.width() * zoom), qRound(padding.height() * zoom));
+}
+
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                const QWidget *widget) const
 {

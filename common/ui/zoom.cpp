@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QChildEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
+#include <QToolTip>
 #include <QWidget>
 
 #include <algorithm>
@@ -47,15 +50,22 @@ int nearestZoomStep(int percent)
                              [percent](int a, int b) { return std::abs(a - percent) < std::abs(b - percent); });
 }
 
-int largestZoomFitting(QSize content, QSize room)
+qreal fullScreenZoom(QSize content, QSize room)
 {
-    int best = kZoomSteps.front();
-    for (int step : kZoomSteps) {
-        const qreal zoom = step / 100.0;
-        if (zoomed(content.width(), zoom) <= room.width() && zoomed(content.height(), zoom) <= room.height())
-            best = step;
+    const auto fits = [&](int perMille) {
+        const qreal zoom = perMille / 1000.0;
+        return zoomed(content.width(), zoom) <= room.width() && zoomed(content.height(), zoom) <= room.height();
+    };
+    // The largest thousandth that fits, between the smallest and the largest step.
+    int low = kZoomSteps.front() * 10, high = kZoomSteps.back() * 10;
+    if (fits(high))
+        return high / 1000.0;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
     }
-    return best;
+    const qreal zoom = low / 1000.0;
+    return zoom < 1.0 + kCrispZoomMargin ? 1.0 : zoom;
 }
 
 int zoomed(int length, qreal zoom)
@@ -78,9 +88,72 @@ qreal programZoom()
     return g_programZoom;
 }
 
+namespace {
+
+constexpr char kFontAt100[] = "vornetaFontAt100";
+constexpr char kFontSetAt100[] = "vornetaFontSetAt100";
+
+// Makes every menu follow the program's zoom as it opens (its size is measured after it has been
+// told it is about to show), and the tooltips' label as it is made.
+class PopupFollower : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Polish || !watched->isWidgetType())
+            return false;
+        if (auto *menu = qobject_cast<QMenu *>(watched)) {
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { zoomControl(menu, programZoom()); });
+        } else if (watched->inherits("QTipLabel")) {
+            setStyleZoom(static_cast<QWidget *>(watched), programZoom());
+        }
+        return false;
+    }
+};
+
+// Watches for menus from here on; a menu at 100 % is left as it is.
+void followZoomInPopups()
+{
+    static QPointer<PopupFollower> follower;
+    if (!follower && qApp) {
+        follower = new PopupFollower(qApp);
+        qApp->installEventFilter(follower);
+    }
+}
+
+}  // namespace
+
 void setProgramZoom(qreal zoom)
 {
+    if (zoom == g_programZoom)
+        return;
     g_programZoom = zoom;
+    // The tooltips' font is touched only once the zoom first leaves 100 %.
+    static const QFont tooltipsAt100 = QToolTip::font();
+    followZoomInPopups();
+    QToolTip::setFont(zoomedFont(tooltipsAt100, zoom));
+}
+
+void zoomControl(QWidget *widget, qreal zoom)
+{
+    if (!widget->property(kFontAt100).isValid()) {
+        // At 100 %, or already drawn at the zoom (a menu of a window that follows it).
+        if (zoom == 1.0 || styleZoomOf(widget) == zoom)
+            return;
+        widget->setProperty(kFontAt100, widget->font());
+        widget->setProperty(kFontSetAt100, widget->testAttribute(Qt::WA_SetFont));
+    }
+    const QFont at100 = widget->property(kFontAt100).value<QFont>();
+    // The style's measures first, then the font: a menu bar or a menu lays out its items again
+    // when its font changes, and is told of the measures too, for a font that stays as it was.
+    setStyleZoom(widget, zoom);
+    if (zoom != 1.0)
+        widget->setFont(zoomedFont(at100, zoom));
+    else
+        widget->setFont(widget->property(kFontSetAt100).toBool() ? at100 : QFont());
+    QEvent measures(QEvent::StyleChange);
+    QApplication::sendEvent(widget, &measures);
 }
 
 void setStyleZoom(QWidget *widget, qreal zoom)
@@ -140,6 +213,7 @@ void followProgramZoom(QWidget *window)
 
 ContentZoom::ContentZoom(QWidget *root, const std::vector<QWidget *> &containers) : root_(root), rootSize_(root->size())
 {
+    followZoomInPopups();
     for (QWidget *container : containers) {
         for (QWidget *widget : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (widget->isWindow())
@@ -171,14 +245,17 @@ void ContentZoom::setZoom(qreal zoom)
         if (auto *frame = qobject_cast<QFrame *>(widget); frame && p.lineWidth > 0)
             frame->setLineWidth(std::max(1, zoomed(p.lineWidth, zoom)));
         if (auto *label = qobject_cast<QLabel *>(widget); label && fitsText(label)) {
-            label->move(zoomed(p.geometry.topLeft().x(), zoom), zoomed(p.geometry.topLeft().y(), zoom));
-            fitToText(label);
+            placeOnDesignBaseline(label, p.geometry.topLeft(), p.font, zoom);
         } else {
             widget->setGeometry(zoomed(p.geometry, zoom));
         }
         if (auto *zoomable = dynamic_cast<Zoomable *>(widget))
             zoomable->setZoom(zoom);
     }
+    // The rest of a caption, after its first part at the size that part now has.
+    for (const Placed &p : placed_)
+        if (auto *label = qobject_cast<QLabel *>(p.widget.data()))
+            placeAfterLeader(label, zoom);
 }
 
 }  // namespace vorneta

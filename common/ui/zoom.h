@@ -28,18 +28,28 @@ int zoomStepAfter(int percent, int direction);
 // The nearest step to `percent` (a value read from the settings); 100 for anything unusable.
 int nearestZoomStep(int percent);
 
-// The largest step at which `content` (at 100 %) fits into `room`; 100 when none does.
-int largestZoomFitting(QSize content, QSize room);
+// The zoom at which `content` (at 100 %) fills `room` in full screen: the largest, any factor up
+// to the largest step (to a thousandth), at which it fits. Never less than 1, where it does not
+// fit at all (it scrolls); and 1 where the largest is less than kCrispZoomMargin more, so that a
+// screen barely larger than the window keeps the layout's crisp bitmap font at 100 % rather than
+// a few pixels more in the scalable one.
+inline constexpr qreal kCrispZoomMargin = 0.05;
+qreal fullScreenZoom(QSize content, QSize room);
 
 // A length, a point or a rectangle at a zoom factor. A rectangle's edges are zoomed, so that
 // controls that touch at 100 % still touch.
 int zoomed(int length, qreal zoom);
 QRect zoomed(const QRect &rect, qreal zoom);
 
-// The zoom the main window's content is shown at, as a factor, program-wide: the error box and
-// the save dialog follow it.
+// The zoom the main window's content is shown at, as a factor, program-wide: the error box, the
+// save dialogs, every menu as it opens and the tooltips follow it.
 qreal programZoom();
 void setProgramZoom(qreal zoom);
+
+// A control that keeps no 100-% geometry of its own (a menu bar, a menu) drawn at `zoom`: its
+// font zoomed from the one it had at 100 % (noted the first time), and the style's measures
+// scaled for it. At 1 it has its own font again.
+void zoomControl(QWidget *widget, qreal zoom);
 
 // Marks a window or a control (and what lies on it) as drawn at `zoom`: the program's style
 // scales its frame widths, handles, margins and spacings by it. Returns the widget's mark,

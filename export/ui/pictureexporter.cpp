@@ -35,8 +35,9 @@ PictureExporter::PictureExporter() : PictureExporter(RememberedSaveDialog::modal
 
 // The dialog's own question before an existing file is replaced.
 PictureExporter::PictureExporter(DialogRunner runner)
-    : dialog_("SaveDialog2", {{pngFilter(), QStringLiteral("png")}, {svgFilter(), QStringLiteral("svg")}},
-              QFileDialog::Options(), std::move(runner))
+    : dialog_("SaveDialog2", QStringLiteral("zapis wykresu"),
+              {{pngFilter(), QStringLiteral("png")}, {svgFilter(), QStringLiteral("svg")}}, QFileDialog::Options(),
+              std::move(runner))
 {}
 
 QByteArray PictureExporter::pngBytes(const QImage &pixels)

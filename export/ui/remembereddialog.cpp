@@ -1,5 +1,6 @@
 #include "export/ui/remembereddialog.h"
 
+#include "common/ui/helpmarks.h"
 #include "common/ui/zoom.h"
 
 #include <QDir>
@@ -9,9 +10,7 @@
 
 namespace vorneta {
 
-namespace {
-
-QString initialFolder()
+QString documentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QDir(documents).exists())
@@ -19,12 +18,23 @@ QString initialFolder()
     return QDir::homePath();
 }
 
-}  // namespace
+void offerFile(QFileDialog &dialog, const QString &fileName)
+{
+    const QFileInfo last(fileName);
+    if (fileName.isEmpty()) {
+        dialog.setDirectory(documentsFolder());
+    } else if (last.dir().exists()) {
+        dialog.selectFile(fileName);
+    } else {
+        dialog.setDirectory(documentsFolder());
+        dialog.selectFile(last.fileName());
+    }
+}
 
-RememberedSaveDialog::RememberedSaveDialog(const char *objectName, std::vector<Format> formats,
+RememberedSaveDialog::RememberedSaveDialog(const char *objectName, QString helpKeyword, std::vector<Format> formats,
                                            QFileDialog::Options options, Runner runner)
-    : objectName_(QString::fromLatin1(objectName)), formats_(std::move(formats)), options_(options),
-      runner_(std::move(runner))
+    : objectName_(QString::fromLatin1(objectName)), helpKeyword_(std::move(helpKeyword)), formats_(std::move(formats)),
+      options_(options), runner_(std::move(runner))
 {}
 
 RememberedSaveDialog::Runner RememberedSaveDialog::modal()
@@ -45,6 +55,7 @@ const RememberedSaveDialog::Format &RememberedSaveDialog::formatOf(const QString
 void RememberedSaveDialog::prepare(QFileDialog &dialog) const
 {
     dialog.setObjectName(objectName_);
+    setHelpKeyword(&dialog, helpKeyword_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (options_ != QFileDialog::Options())
@@ -61,16 +72,7 @@ void RememberedSaveDialog::prepare(QFileDialog &dialog) const
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [this, &dialog](const QString &selected) { dialog.setDefaultSuffix(formatOf(selected).suffix); });
 
-    const QFileInfo last(fileName_);
-    if (fileName_.isEmpty()) {
-        dialog.setDirectory(initialFolder());
-    } else if (last.dir().exists()) {
-        dialog.selectFile(fileName_);
-    } else {
-        // The last name's folder is gone (or never was): its name alone, in the first folder.
-        dialog.setDirectory(initialFolder());
-        dialog.selectFile(last.fileName());
-    }
+    offerFile(dialog, fileName_);
 }
 
 QString RememberedSaveDialog::ask(QWidget *parent)

@@ -10,6 +10,14 @@ class QWidget;
 
 namespace vorneta {
 
+// Where a file dialog opens at first use: the user's documents folder, the home folder when
+// there is none.
+QString documentsFolder();
+
+// Opens a file dialog at fileName: in its folder with its name, or where its folder is gone (or
+// never was), its name alone in the documents folder; in the documents folder for no name.
+void offerFile(QFileDialog &dialog, const QString &fileName);
+
 // The save dialog of one exporter, prepared anew for every save from what it remembers: at
 // first use it opens in the user's documents folder (the home folder when there is none) with
 // the first format selected; afterwards it offers the last confirmed full file name and format,
@@ -30,9 +38,9 @@ public:
         QString suffix;
     };
 
-    // `options` replace the dialog's own unless empty.
-    RememberedSaveDialog(const char *objectName, std::vector<Format> formats, QFileDialog::Options options,
-                         Runner runner);
+    // `options` replace the dialog's own unless empty; `helpKeyword` is what F1 asks for in it.
+    RememberedSaveDialog(const char *objectName, QString helpKeyword, std::vector<Format> formats,
+                         QFileDialog::Options options, Runner runner);
 
     // The runner that shows the dialog to the user.
     static Runner modal();
@@ -44,6 +52,8 @@ public:
 
     // What the dialog offers at its next use; empty before the first confirmed name.
     const QString &lastFileName() const { return fileName_; }
+    // Offers fileName at the next use, as if it had been confirmed (a file opened elsewhere).
+    void remember(const QString &fileName) { fileName_ = fileName; }
     const QString &lastFilter() const { return filter_; }
 
     // The format the dialog reports as selected: its full filter entry, or the entry's name
@@ -54,6 +64,7 @@ private:
     void prepare(QFileDialog &dialog) const;
 
     QString objectName_;
+    QString helpKeyword_;
     std::vector<Format> formats_;
     QFileDialog::Options options_;
     Runner runner_;

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/ui/controls.h"
+#include "common/ui/helpmarks.h"
 #include "export/ui/documentfont.h"
 
 #include <QFontMetricsF>
@@ -29,6 +30,7 @@ struct Layout
     int rowsPerBlock = 1;
     int blocksPerPage = 1;
     int tablePages = 0;
+    qreal body = 0;  // the height above each page's foot
 
     Layout(const PrintDocument &document, QPrinter &printer)
         : page(printer.pageLayout().paintRectPixels(printer.resolution()).size()), titleFont(documentFont(16, true)),
@@ -38,6 +40,8 @@ struct Layout
         const QFontMetricsF cells(cellFont, &printer);
         const QFontMetricsF headings(headingFont, &printer);
         row = cells.height() * 1.25;
+        // The foot's line, with half a line between it and the page's content.
+        body = std::max(0.0, page.height() - textLine * 1.5);
 
         if (!document.table)
             return;
@@ -53,7 +57,7 @@ struct Layout
         const qreal block = cell * table.columnCount();
         blocksPerPage = std::max(1, int((page.width() + gap) / (block + gap)));
         // Under the page's caption and each block's heading row.
-        rowsPerBlock = std::max(1, int((page.height() - textLine - row * 1.5) / row));
+        rowsPerBlock = std::max(1, int((body - textLine - row * 1.5) / row));
         tablePages = hasSamples(table) ? (samples(table) + rowsOnPage() - 1) / rowsOnPage() : 0;
     }
 
@@ -100,7 +104,7 @@ void printFirstPage(QPainter &painter, const PrintDocument &document, const Layo
     const QSizeF plot = document.plotSize;
     if (plot.isEmpty() || !document.drawPlot)
         return;
-    const qreal scale = std::min(width / plot.width(), (layout.page.height() - y) / plot.height());
+    const qreal scale = std::min(width / plot.width(), (layout.body - y) / plot.height());
     if (scale <= 0)
         return;
     painter.save();
@@ -142,6 +146,18 @@ void printTablePage(QPainter &painter, const PrintDocument &document, const Layo
     }
 }
 
+// The foot of every page: the time of printing on the left, the page's number on the right.
+void printFoot(QPainter &painter, const Layout &layout, const QDateTime &printedAt, int page, int pages)
+{
+    painter.setPen(Qt::black);
+    painter.setFont(layout.textFont);
+    const QRectF line(0, layout.page.height() - layout.textLine, layout.page.width(), layout.textLine);
+    // Digits only, the same under any locale.
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Wydrukowano %1").arg(printedAt.toString(QStringLiteral("dd.MM.yyyy, HH:mm"))));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("strona %1 z %2").arg(page).arg(pages));
+}
+
 constexpr int kMaxPage = 9999;
 
 [[noreturn]] void printingFailed()
@@ -173,7 +189,7 @@ int ResultPrinter::pageCount(const PrintDocument &document, QPrinter &printer)
     return 1 + Layout(document, printer).tablePages;
 }
 
-void ResultPrinter::render(const PrintDocument &document, QPrinter &printer)
+void ResultPrinter::render(const PrintDocument &document, QPrinter &printer, const QDateTime &printedAt)
 {
     const Layout layout(document, printer);
     const int pages = 1 + layout.tablePages;
@@ -201,6 +217,7 @@ void ResultPrinter::render(const PrintDocument &document, QPrinter &printer)
                     printFirstPage(painter, document, layout);
                 else
                     printTablePage(painter, document, layout, page - 2);
+                printFoot(painter, layout, printedAt, page, pages);
             }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         printingFailed();
@@ -213,6 +230,7 @@ void ResultPrinter::print(const PrintDocument &document, QWidget *parent)
     printer_->setDocName(document.title);
     QPrintDialog dialog(printer_.get(), parent);
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    setHelpKeyword(&dialog, QStringLiteral("drukowanie"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange
                       | QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
     // Any page number: how many pages there are depends on the paper chosen in the dialog, and

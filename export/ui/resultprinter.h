@@ -2,6 +2,7 @@
 
 #include "transients/texttable.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -34,8 +35,9 @@ struct PrintDocument
 // "Drukuj…": asks through the print dialog where to print (a printer, or a PDF file) and
 // prints there. The first page has the title, the inputs, the readouts and the plot across the
 // page's width; the following pages have the table's sample rows in columns side by side, each
-// under the heading row (none before the first press). A page range typed in the dialog is
-// kept to the pages there are on the paper chosen there. The printer's settings are kept for
+// under the heading row (none before the first press). Every page ends with the date and time
+// of printing and its number, "strona N z M". A page range typed in the dialog is kept to the
+// pages there are on the paper chosen there. The printer's settings are kept for
 // the next printout of either tab. A printer that cannot be printed on is a Failure.
 class ResultPrinter
 {
@@ -52,8 +54,9 @@ public:
 
     // The printout on printer as it is set up, within its page range when it has one, with its
     // copies where the printer does not make them; a range wholly past its end is a Failure
-    // that says how many pages there are.
-    static void render(const PrintDocument &document, QPrinter &printer);
+    // that says how many pages there are. printedAt is the time its pages say it was printed.
+    static void render(const PrintDocument &document, QPrinter &printer,
+                       const QDateTime &printedAt = QDateTime::currentDateTime());
     // How many pages the printout takes on printer.
     static int pageCount(const PrintDocument &document, QPrinter &printer);
 

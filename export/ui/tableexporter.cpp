@@ -21,7 +21,8 @@ TableExporter::TableExporter() : TableExporter(RememberedSaveDialog::modal()) {}
 // No overwrite prompt: choosing an existing file replaces it. The filter list shows the
 // entries' names alone, as "Dzielony przecinkami" and "Tekstowy".
 TableExporter::TableExporter(DialogRunner runner)
-    : dialog_("SaveDialog1", {{csvFilter(), QStringLiteral("csv")}, {txtFilter(), QStringLiteral("txt")}},
+    : dialog_("SaveDialog1", QStringLiteral("Zapis tabeli"),
+              {{csvFilter(), QStringLiteral("csv")}, {txtFilter(), QStringLiteral("txt")}},
               QFileDialog::DontConfirmOverwrite | QFileDialog::HideNameFilterDetails, std::move(runner))
 {}
 

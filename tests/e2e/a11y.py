@@ -133,6 +133,31 @@ pyatspi.Registry.registerEventListener(lambda e: e.detail1 and focus_moves.appen
                                        "object:state-changed:focused")
 windows_activated = []
 pyatspi.Registry.registerEventListener(lambda e: windows_activated.append(e.source), "window:activate")
+# What the program announces: a notification of a status bar, shown.
+announced = []
+# The order of an edit box's focus and its caret: (event type, the edit box) as they come.
+text_order = []
+
+
+def on_showing(event):
+    try:
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            announced.append(event.source.name)
+    except (GLib.Error, RuntimeError, LookupError):  # an object gone since it showed
+        pass
+
+
+def on_text_event(event):
+    try:
+        if event.source.getRole() == pyatspi.ROLE_TEXT:
+            text_order.append((event.type, event.source))
+    except (GLib.Error, RuntimeError, LookupError):
+        pass
+
+
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+pyatspi.Registry.registerEventListener(on_text_event, "object:state-changed:focused", "object:text-caret-moved",
+                                       "object:text-selection-changed")
 
 open(ready, "w").close()
 
@@ -171,6 +196,17 @@ for obj in walk(frame):
 found = (counts.get(pyatspi.ROLE_SLIDER), counts.get(pyatspi.ROLE_TEXT), counts.get(pyatspi.ROLE_TABLE))
 if found != (15, 12, 2):
     fail(f"{found[0]} sliders, {found[1]} edit boxes and {found[2]} tables, not 15, 12 and 2")
+# Nothing that only groups controls shows as a frame or a layered pane: a screen reader would
+# name it by its kind; the main window is the one frame.
+if counts.get(pyatspi.ROLE_FRAME) != 1 or counts.get(pyatspi.ROLE_LAYERED_PANE):
+    fail(f"{counts.get(pyatspi.ROLE_FRAME)} frames and {counts.get(pyatspi.ROLE_LAYERED_PANE)} layered panes")
+# The tabs say their place among the six.
+strip = find(frame, pyatspi.ROLE_PAGE_TAB_LIST)
+tab_names = [tab.name for tab in children(strip) if tab is not None and tab.getRole() == pyatspi.ROLE_PAGE_TAB]
+if tab_names[:6] != [f"{name}, {i + 1} z 6" for i, name in enumerate(
+        ["Prawo Ohma", "I prawo Kirchhoffa", "II prawo Kirchhoffa", "Pomiar mocy", "Ładowanie kondensatora",
+         "Obwód RC"])]:
+    fail(f"the tabs are named {tab_names}")
 
 # 2. A slider moved by key: its value text, its value and its readouts change, and assistive
 # technology is told.
@@ -192,6 +228,8 @@ wait_for("the slider's new value text announced",
                      for e in events))
 wait_for("the ammeter's new reading announced",
          lambda: any(e.type == "object:property-change:accessible-name" and e.source == ammeter for e in events))
+# The step said as it happens, the setting with its unit: a status bar's notification.
+wait_for("the step announced", lambda: "4,9 A" in announced)
 resistance = tab_to(ohm, pyatspi.ROLE_SLIDER, "Regulacja rezystancji")
 keys("Page_Up")
 wait_for("the voltmeter after Page Up on the resistance", lambda: voltmeter.name == "Woltomierz U: 0,98 V")
@@ -219,6 +257,16 @@ def fill(page, first, values):
     keys("Return")  # Enter in an edit box presses "Wykres"
 
 
+def focus_told_first():
+    """Every edit box that took the focus was told so before its caret or selection moved."""
+    focused = set()
+    for kind, box in text_order:
+        if kind.startswith("object:state-changed:focused"):
+            focused.add(box)
+        elif box not in focused:
+            fail(f"{kind} of {box.name!r} before its focus")
+
+
 capacitor = pages["Ładowanie kondensatora"]
 choose_tab(3, "Ładowanie kondensatora")
 fill(capacitor, "Czas ładowania [s]", ["1", "10", "1000", "0,0001"])
@@ -228,6 +276,8 @@ wait_for("the capacitor plot described",
          lambda: re.fullmatch(r"Ładowanie kondensatora w ciągu 1 s: napięcie na kondensatorze \(krzywa niebieska\) "
                               r"od 0 do 10,000 V, prąd \(krzywa czerwona\) od 0,01 do 0,000000 A, .* dążąc do "
                               r"0,001 C\.", plot.description))
+wait_for("the press's result announced", lambda: plot.description in announced)
+focus_told_first()
 
 # "Zapis tabeli" from the keyboard: Tab past "Wykres", Space; the save dialog takes the name.
 tab_to(capacitor, pyatspi.ROLE_PUSH_BUTTON, "Zapis tabeli")
@@ -271,6 +321,9 @@ alert = wait_for("the error box", lambda: next((w for w in children(application(
                                                 and state(w, pyatspi.STATE_SHOWING)), None))
 if alert.description != "'x' is not a valid floating point value.":
     fail(f"the error box says {alert.description!r}")
+# Its name says the message as well, so that a screen reader says it once.
+if not alert.name.endswith(": 'x' is not a valid floating point value."):
+    fail(f"the error box is named {alert.name!r}")
 # Announced as it opens: the box is the window made active, and the focus moves into it, as a
 # screen reader reads an alert.
 def inside_alert(obj):

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The real program under Xvfb as a screen reader meets it: in a D-Bus session of its own with the
 # AT-SPI registry, a11y.py walks the program's accessibility tree and drives it with keys alone
-# (names of every focusable control, sliders' value texts with units, a slider moved by key and
-# its readouts, "Wykres" on both transient tabs, a reading, a saved table, the error box); then a
-# close request ends the program with status 0.
+# (names of every focusable control, sliders' value texts with units, no grouping frame, the tabs
+# with their places, a slider moved by key, its readouts and its step announced, "Wykres" on both
+# transient tabs and its result announced, each edit box's focus told before its caret, a
+# reading, a saved table, the error box); then a close request ends the program with status 0.
+# What Orca itself says is heard in orca.sh.
 # Usage: bash a11y.sh <path-to-vorneta>. Needs at-spi2-core, dbus-bin and python3-pyatspi.
 set -euo pipefail
 

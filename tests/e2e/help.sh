@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The help with the real Qt Assistant under Xvfb, driven as a user would:
-#  1. F1 on the current slider of "Prawo Ohma" opens the help window on the Ohm's law page;
+#  1. F1 on the current slider of "Prawo Ohma" opens the help window on the Ohm's law page, and
+#     F1 on each of the other tabs on that tab's page;
 #  2. the help window, closed by the user, comes back on "Pomoc" with its contents;
 #  3. "Koniec" ends the program and the help window with it;
 #  4. the program started where no help collection lies beside it, and
@@ -92,6 +93,31 @@ case "$shown" in
   *) fail "F1 on TrackBar1 showed '$shown', not the Ohm's law page" ;;
 esac
 kill -0 "$pid" 2>/dev/null || fail "the program ended with its help window"
+
+# 1b. F1 on each other tab, brought forward by its menu item: the help shows that tab's page.
+#     Assistant's copy of the collection is made anew for each, so that the pages it notes are
+#     this request's alone.
+keys=(i r o a b)
+pages=(prawo-kirchhoffa-1 prawo-kirchhoffa-2 pomiar-mocy ladowanie-kondensatora obwod-rc)
+for i in "${!keys[@]}"; do
+  rm -f "$cached"
+  focus "$window"
+  xdotool key alt+m "${keys[i]}"
+  focus "$window"
+  xdotool key F1
+  wait_until '[ -n "$(viewer)" ]' 10 || fail "F1 on the tab of ${pages[i]} started no help viewer"
+  tabviewer=$(viewer)
+  wait_until '[ -n "$(viewer_window "$tabviewer")" ]' 20 || fail "no help window for ${pages[i]}"
+  shot "1-f1-${pages[i]}"
+  focus "$(viewer_window "$tabviewer")"
+  xdotool key ctrl+q
+  wait_until '! kill -0 "$tabviewer" 2>/dev/null' 10 || fail "the help window did not close on Ctrl+Q"
+  shown=$(sqlite3 "$cached" "SELECT Value FROM SettingsTable WHERE Key = 'LastShownPages'")
+  case "$shown" in
+    "qthelp://vorneta.pomoc/doc/${pages[i]}.html") ;;
+    *) fail "F1 on the tab of ${pages[i]} showed '$shown'" ;;
+  esac
+done
 
 # 2. "Pomoc" > "Pomoc" starts the viewer again, with its contents.
 focus "$window"

@@ -3,7 +3,7 @@
 # desktop entry and the icons where they belong; the installed tree, moved away from where it
 # was staged, runs under Xvfb on its own: it starts, finds its help beside itself (not the build
 # folder's), and ends cleanly. Then the Debian package: its files lie where its desktop entry
-# says, and it depends on what the program needs at run time.
+# says, lesson files have their MIME type, and it depends on what the program needs at run time.
 # Usage: bash install.sh <path-to-vorneta> (the program in its build folder).
 set -euo pipefail
 
@@ -29,6 +29,11 @@ check_tree() {
   grep -qx 'Name=Vorneta' "$entry" || fail "the desktop entry has no name"
   grep -q '^Comment=.*obwodów' "$entry" || fail "the desktop entry has no Polish comment"
   grep -qx 'Categories=Education;Science;' "$entry" || fail "the desktop entry's categories"
+  # Lesson files: their MIME type for shared-mime-info, and the entry that opens them.
+  grep -q 'type="application/x-vorneta-lesson"' "$prefix/share/mime/packages/vorneta.xml" ||
+    fail "no MIME type for lesson files in $prefix/share/mime/packages"
+  grep -qx 'MimeType=application/x-vorneta-lesson;' "$entry" || fail "the desktop entry does not open lessons"
+  grep -qx 'Exec=vorneta %f' "$entry" || fail "the desktop entry does not pass the file it opens"
   local exec icon
   exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
   icon=$(sed -n 's/^Icon=//p' "$entry")
@@ -104,7 +109,7 @@ deb=$(ls "$work"/package/vorneta_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || fail "cpack made no vorneta_*.deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 for p in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n \
-         assistant-qt6 libqt6sql6-sqlite fonts-wine fonts-liberation; do
+         assistant-qt6 libqt6sql6-sqlite fonts-wine fonts-liberation shared-mime-info; do
   case ", $depends," in *", $p"[,\ ]*) ;; *) fail "the package does not depend on $p: $depends" ;; esac
 done
 mkdir -p "$work/unpacked"

@@ -96,8 +96,9 @@ png_pixel() { pixel wykres_rc "$1" "$2"; }
 [ "$(png_pixel 40 100)" = "0,0,0" ] || fail "no value axis in the picture"
 [ "$(png_pixel 300 250)" = "255,255,255" ] || fail "the picture is not white below the curves"
 # On screen the cursor stands where the menu was opened; the picture leaves it out.
+# The part of the plot the dialog covered is drawn again after it has gone.
+wait_until '[ "$(tab_pixel $((8 + 300)) $((8 + 250)))" != "255,255,255" ]' 10 || fail "no cursor on screen"
 shot 3-saved
-[ "$(pixel 3-saved $((tab_x + 8 + 300)) $((tab_y + 8 + 250)))" != "255,255,255" ] || fail "no cursor on screen"
 
 # "Kopiuj wykres": the same picture on the clipboard.
 menu_entry $((8 + 300)) $((8 + 300)) 1

@@ -19,15 +19,25 @@ main=$(wait_window '^Vorneta 1\.9$' 30) || fail "no main window"
 read -r mx my mw mh < <(geometry "$main")
 [ "$mw" -ge 1600 ] || fail "the main window is ${mw} pixels wide, not twice its 800"
 wait_drawn main "${mw}x${mh}+${mx}+${my}" 10 || fail "the main window is not drawn"
-convert "$shots/main.png" -crop "${mw}x${mh}+${mx}+${my}" +repage "$shots/window.png"
 
-# Tesseract reads the whole window; the words it finds are joined into one line.
-read_window() { tesseract "$shots/window.png" - -l pol 2>/dev/null | tr -s ' \n' '  '; }
-found=$(read_window)
-echo "$found" >"$shots/ocr.txt"
-for words in "Prawo Ohma" "Regulacja prądu" "Ładowanie kondensatora"; do
-  grep -qF "$words" <<<"$found" || fail "OCR did not find \"$words\" (it read: $found)"
-done
+# Tesseract reads the whole window; the words it finds are joined into one line. A window is
+# drawn in parts, so the screen is read again until every caption is there, up to a deadline.
+found=
+read_window() {
+  shot main
+  convert "$shots/main.png" -crop "${mw}x${mh}+${mx}+${my}" +repage "$shots/window.png"
+  found=$(tesseract "$shots/window.png" - -l pol 2>/dev/null | tr -s ' \n' '  ')
+  echo "$found" >"$shots/ocr.txt"
+}
+all_found() {
+  local words
+  read_window
+  for words in "Prawo Ohma" "Regulacja prądu" "Ładowanie kondensatora"; do
+    grep -qF "$words" <<<"$found" || { missing=$words; return 1; }
+  done
+}
+missing=
+wait_until all_found 30 || fail "OCR did not find \"$missing\" (it read: $found)"
 
 close_and_expect_exit "$main" 10
 echo "scale.sh: ok"

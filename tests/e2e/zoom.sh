@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The main window's zoom driven by its keys, under a window manager (a window goes full screen
-# only with one): Ctrl+plus grows the window and its content by a step, Ctrl+0 brings them back,
-# F11 shows the content full screen at the largest step that fits, centred, and F11 again
-# restores the window at the zoom it had; the zoom chosen last is there again at the next start.
+# only with one): Ctrl+plus grows the window, its content and its menu bar by a step, Ctrl+0
+# brings them back, F11 shows the content full screen at the largest zoom that fits, centred,
+# and F11 again restores the window at the zoom it had; the zoom chosen last is there again at
+# the next start. Each step waits, up to a deadline, for the very condition it checks.
 # Usage: bash zoom.sh <path-to-vorneta>. Screenshots stay in $VORNETA_E2E_SHOTS (or a temporary
 # folder, named on failure).
 set -euo pipefail
@@ -39,14 +40,17 @@ wait_size() {
   wait_until near 10
 }
 
-# The widest run of white pixels in the rows $2 to $2 + 40 of a screenshot: the diagram's
-# picture, whose upper rows hold nothing but white.
-white_run() {
-  convert "$shots/$1.png" -crop "1600x41+0+$2" +repage -depth 8 txt:- |
-    awk -F'[(,:)]' 'NR > 1 { split($1, at, ","); if (at[2] != row) { row = at[2]; run = 0 }
-                            white = ($4 == 255 && $5 == 255 && $6 == 255);
-                            run = white ? run + 1 : 0; if (run > best) best = run }
-                   END { print best + 0 }'
+# Waits for the window's client size at $1 %: the content's 800 x 563 zoomed, and the menu bar,
+# which grows with the zoom to between its 100-% height and that zoomed (and a pixel).
+wait_zoomed() {
+  local percent=$1 want_w=$(((800 * $1 + 50) / 100)) want_h=$(((563 * $1 + 50) / 100))
+  zoomed_size() {
+    local w h
+    read -r _ _ w h < <(geometry "$main")
+    [ $((w - want_w)) -le 1 ] && [ $((want_w - w)) -le 1 ] &&
+      [ "$h" -ge $((want_h + menu)) ] && [ "$h" -le $((want_h + (menu * percent + 99) / 100 + 1)) ]
+  }
+  wait_until zoomed_size 10
 }
 
 start
@@ -55,13 +59,18 @@ menu=$((h0 - 563))
 [ "$w0" = 800 ] || fail "the window starts ${w0} pixels wide, not 800"
 wait_drawn start "${w0}x${h0}+${x0}+${y0}" 10 || fail "the main window is not drawn"
 
-# Ctrl+plus: 125 %, the window grows with its content.
+# Ctrl+plus: 125 %, the window grows with its content. The screenshot may come between the
+# window's growth and the diagram's redraw, so it is taken again until the diagram is as wide as
+# 125 % makes it (593 x 1.25), up to a deadline.
 xdotool key --window "$main" ctrl+plus
-wait_size "1000x$((704 + menu))" || fail "after Ctrl+plus the window is $(size), not 1000x$((704 + menu))"
+wait_zoomed 125 || fail "after Ctrl+plus the window is $(size), not 1000 x 704 and a menu bar"
 read -r x1 y1 w1 h1 < <(geometry "$main")
-wait_changed zoomed start "${w1}x$((h1 - menu))+${x1}+$((y1 + menu))" 10 || fail "the content did not change"
-run=$(white_run zoomed $((y1 + menu + 80)))
-[ "$run" -ge 738 ] && [ "$run" -le 744 ] || fail "the diagram is ${run} pixels wide at 125 %, not 741"
+run=0
+diagram_zoomed() {
+  local top
+  shot zoomed && read -r run _ top < <(diagram_at zoomed $((x1 + 300))) && [ "$run" -ge 738 ] && [ "$run" -le 744 ]
+}
+wait_until diagram_zoomed 10 || fail "the diagram is ${run} pixels wide at 125 %, not 741"
 
 # Ctrl+0: back to 100 %.
 xdotool key --window "$main" ctrl+0
@@ -69,30 +78,30 @@ wait_size "800x$h0" || fail "after Ctrl+0 the window is $(size), not 800x$h0"
 
 # Ctrl+plus again, so that leaving full screen has a zoom other than 100 % to give back.
 xdotool key --window "$main" ctrl+plus
-wait_size "1000x$((704 + menu))" || fail "after Ctrl+plus the window is $(size), not 1000x$((704 + menu))"
+wait_zoomed 125 || fail "after Ctrl+plus the window is $(size), not 1000 x 704 and a menu bar"
+read -r _ _ w125 h125 < <(geometry "$main")
 
-# F11: full screen; 793 x 561 at 200 % is 1586 x 1122, which fits 1600 x 1200 without the menu bar.
+# F11: full screen at the largest zoom at which 793 x 561 and the menu bar fit 1600 x 1200: the
+# width sets it, 1600 / 793 (2.018), and the diagram is 593 x 2.018 = 1196 wide, starting
+# 18 x 2.018 = 36 pixels from the screen's left edge.
 xdotool key --window "$main" F11
 wait_size "1600x1200" || fail "after F11 the window is $(size), not the whole screen"
-# Centred: the diagram starts (1600 - 1586) / 2 = 7 pixels plus its own 2 x 18 from the left.
-diagram_left() {
-  convert "$shots/full.png" -crop "1600x1+0+170" +repage -depth 8 txt:- |
-    awk -F'[(,:)]' 'NR > 1 && !found && $4 == 255 && $5 == 255 && $6 == 255 { split($1, at, ","); print at[1]; found = 1 }'
-}
+left=0 run=0
 full_and_centred() {
-  shot full && [ "$(white_run full 150)" -ge 1180 ] && left=$(diagram_left) && [ "$left" -ge 40 ] && [ "$left" -le 46 ]
+  local top
+  shot full && read -r run left top < <(diagram_at full 500) &&
+    [ "$run" -ge 1192 ] && [ "$run" -le 1198 ] && [ "$left" -ge 34 ] && [ "$left" -le 38 ]
 }
-left=
 wait_until full_and_centred 10 ||
-  fail "full screen shows the diagram $(white_run full 150) pixels wide from x ${left}, not 1186 from about 43 (200 %, centred)"
+  fail "full screen shows the diagram ${run} pixels wide from x ${left}, not 1196 from 36 (1600 / 793, centred)"
 
 # F11 again: the window and the zoom from before, 125 %.
 xdotool key --window "$main" F11
-wait_size "1000x$((704 + menu))" || fail "after leaving full screen the window is $(size), not 1000x$((704 + menu))"
+wait_size "${w125}x$h125" || fail "after leaving full screen the window is $(size), not ${w125}x$h125"
 
 # The zoom chosen last (not full screen's) comes back at the next start.
 close_and_expect_exit "$main" 10
 start
-wait_size "1000x$((704 + menu))" || fail "the next start shows $(size), not the remembered 125 %"
+wait_size "${w125}x$h125" || fail "the next start shows $(size), not the remembered 125 %"
 close_and_expect_exit "$main" 10
 echo "zoom.sh: ok"

@@ -26,7 +26,8 @@ const QString kSourceDir = QStringLiteral(VORNETA_HELP_SOURCE_DIR);
 const QString kBuildDir = QStringLiteral(VORNETA_HELP_BUILD_DIR);
 
 // The keywords the program asks for (the window's "1" and TrackBar1's "gdgdgdg") and the words
-// a pupil looks up, each with the page it must lead to.
+// a pupil or a teacher looks up (a lesson's message begins "Plik lekcji"), each with the page it
+// must lead to.
 const std::map<QString, QString> kRequiredKeywords = {
     {QStringLiteral("1"), QStringLiteral("index.html")},
     {QStringLiteral("gdgdgdg"), QStringLiteral("prawo-ohma.html")},
@@ -48,6 +49,9 @@ const std::map<QString, QString> kRequiredKeywords = {
     {QStringLiteral("is not a valid floating point value"), QStringLiteral("komunikaty.html")},
     {QStringLiteral("Floating point division by zero"), QStringLiteral("komunikaty.html")},
     {QStringLiteral("File access denied"), QStringLiteral("zapis-tabeli.html")},
+    {QStringLiteral("lekcja"), QStringLiteral("lekcje.html")},
+    {QStringLiteral("Plik lekcji"), QStringLiteral("lekcje.html")},
+    {QStringLiteral("--no-splash"), QStringLiteral("lekcje.html")},
 };
 
 // One page of each tab, in the order of the tabs.

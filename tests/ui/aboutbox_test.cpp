@@ -181,7 +181,7 @@ TEST_F(AboutBox, OkClosesAndTheBoxComesBackCentredAndUnchanged)
     EXPECT_EQ(box.Label4->text(), "Wersja 1.9");
 }
 
-TEST(AboutBoxInProgram, ShownModallyFromTheMenuWithoutHelpOnF1)
+TEST(AboutBoxInProgram, ShownModallyFromTheMenuWithItsHelpOnF1)
 {
     test::initialiseOnce();
     QStringList help;
@@ -193,17 +193,15 @@ TEST(AboutBoxInProgram, ShownModallyFromTheMenuWithoutHelpOnF1)
         [&](QWidget *modal) {
             seen = true;
             EXPECT_EQ(modal, &program.form2());
-            // The box takes the focus once the window system activates it: wait for that, with
-            // a deadline, before pressing F1 (no keyword in the box).
-            QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
-            QWidget *focus = QApplication::focusWidget();
-            EXPECT_NE(focus, nullptr);
-            QTest::keyClick(focus ? focus : modal, Qt::Key_F1);
+            // The box's own keyword, on whatever has the focus in it (the box itself until the
+            // window system has made it active).
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused && focused->window() == modal ? focused : modal, Qt::Key_F1);
             program.form2().Button1->click();
         },
         &form1);
     form1.Oprogramie1->trigger();
     EXPECT_TRUE(seen);
-    EXPECT_TRUE(help.isEmpty());
+    EXPECT_EQ(help, QStringList{"keyword:O programie"});
     EXPECT_FALSE(program.form2().isVisible());
 }

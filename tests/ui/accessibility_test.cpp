@@ -3,6 +3,7 @@
 // moves or a press, the plots in words, Enter in an edit box, and the error box's text.
 #include "circuits/quantities.h"
 #include "tests/common/startquantities.h"
+#include "tests/ui/charging.h"
 #include "tests/ui/printers.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"
@@ -169,6 +170,9 @@ TEST_F(Accessibility, EveryControlHasItsNameAndDescription)
             const auto labels = iface->relations(QAccessible::Label);
             ASSERT_EQ(labels.size(), 1);
             EXPECT_EQ(labels.front().first->object()->objectName(), c.caption);
+            // A screen reader names a control by its caption first: the caption says the name in
+            // full and in correct Polish, where it is drawn in pieces or with a typo.
+            EXPECT_EQ(labels.front().first->text(QAccessible::Name), QString::fromUtf8(c.name));
         }
     }
 }
@@ -230,10 +234,7 @@ TEST_F(Accessibility, APressNamesTheReadingsAndDescribesThePlot)
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
     };
 
-    capacitor.Czas->setText("1");
-    capacitor.Napiecie->setText("10");
-    capacitor.Rezystancja->setText("1000");
-    capacitor.pojemnosc->setText(sep("0,0001"));
+    test::typeCharge(capacitor);
     capacitor.Button1->click();
     EXPECT_EQ(name(capacitor.Label111), sep("Stała czasowa: 0,1 s"));
     EXPECT_EQ(name(capacitor.Label96), sep("Napięcie U, podziałka środkowa: 6,667 V"));
@@ -244,15 +245,7 @@ TEST_F(Accessibility, APressNamesTheReadingsAndDescribesThePlot)
                   "prąd (krzywa czerwona) od 0,01 do 0,000000 A, ładunek (krzywa zielona) rośnie tak jak napięcie, "
                   "dążąc do 0,001 C."));
 
-    for (auto [box, text] : {std::pair{rc.CzasRC, "1"},
-                             {rc.RezystancjaRC, "1000"},
-                             {rc.PojemnoscRC, "0,0001"},
-                             {rc.Nap_PoczRC, "0"},
-                             {rc.Sklad_StalaRC, "10"},
-                             {rc.Sklad_ZmiennaRC, "0"},
-                             {rc.OkresRC, "50"},
-                             {rc.KatRC, "0"}})
-        box->setText(sep(text));
+    test::typeCharge(rc);
     rc.Button3->click();
     EXPECT_EQ(name(rc.Label122), "Napięcie, podziałka górna: 10 V");
     EXPECT_EQ(name(rc.Label123), "Napięcie, podziałka dolna: -10 V");
@@ -297,13 +290,14 @@ TEST_F(Accessibility, EnterInEveryEditBoxPressesWykres)
 
 TEST_F(Accessibility, TheErrorBoxIsReadAsItOpens)
 {
-    QString description, text;
+    QString name, description, text;
     QAccessible::Role role = QAccessible::NoRole;
     test::whenModal([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         ASSERT_NE(box, nullptr);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
         role = iface->role();
+        name = iface->text(QAccessible::Name);
         description = iface->text(QAccessible::Description);
         text = box->text();
         box->close();
@@ -312,6 +306,9 @@ TEST_F(Accessibility, TheErrorBoxIsReadAsItOpens)
     EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_EQ(text, "'1,5x' is not a valid floating point value.");
     EXPECT_EQ(description, text);
+    // With the message in its name as well, a screen reader says the message once: it leaves out
+    // a description, or a text of the box, that the name already says.
+    EXPECT_EQ(name, applicationTitle() + ": " + text);
 }
 
 TEST(SpokenReading, TheReadingWithItsUnit)

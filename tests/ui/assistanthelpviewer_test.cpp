@@ -132,15 +132,15 @@ TEST_F(AssistantViewer, StartsOnTheFirstRequestAndPassesEachRequestInOrderOnceIt
     EXPECT_EQ(commands(),
               (QStringList{
                   QStringLiteral("show contents;expandToc -1;"),
-                  QStringLiteral("activateKeyword gdgdgdg;"),
+                  QStringLiteral("setSource qthelp://vorneta.pomoc/doc/prawo-ohma.html#regulacja-pradu;"),
                   QStringLiteral("setSource qthelp://vorneta.pomoc/doc/index.html;"),
-                  QStringLiteral("activateKeyword 1;"),
+                  QStringLiteral("setSource qthelp://vorneta.pomoc/doc/index.html;"),
               }));
 
     // Once it runs, a request goes straight to it.
     viewer.showKeyword(QStringLiteral("oczko"));
     ASSERT_TRUE(waitFor([&] { return commands().size() == 5; }));
-    EXPECT_EQ(commands().last(), QStringLiteral("activateKeyword oczko;"));
+    EXPECT_EQ(commands().last(), QStringLiteral("setSource qthelp://vorneta.pomoc/doc/prawo-kirchhoffa-2.html;"));
     EXPECT_EQ(starts().size(), 1);
 }
 
@@ -163,7 +163,8 @@ TEST_F(AssistantViewer, RequestsReturnAtOnceWhileTheViewerComesUpSlowlyAndReachI
 
     ASSERT_TRUE(waitFor([&] { return commands().size() == 3; })) << commands().join('|').toStdString();
     EXPECT_EQ(commands(),
-              (QStringList{QStringLiteral("show contents;expandToc -1;"), QStringLiteral("activateKeyword 1;"),
+              (QStringList{QStringLiteral("show contents;expandToc -1;"),
+                           QStringLiteral("setSource qthelp://vorneta.pomoc/doc/index.html;"),
                            QStringLiteral("setSource qthelp://vorneta.pomoc/doc/index.html;")}));
     EXPECT_EQ(starts(), QStringList{started()});
     EXPECT_TRUE(viewer.isRunning());
@@ -328,7 +329,7 @@ TEST_F(AssistantViewer, AKeywordThatStartsTheViewerOpensItsPageFromTheCommandLin
               started() + QStringLiteral(" -showUrl qthelp://vorneta.pomoc/doc/prawo-ohma.html#regulacja-pradu"));
     viewer.showKeyword(QStringLiteral("1"));  // running: by remote control
     ASSERT_TRUE(waitFor([&] { return commands().size() == 1; }));
-    EXPECT_EQ(commands().last(), QStringLiteral("activateKeyword 1;"));
+    EXPECT_EQ(commands().last(), QStringLiteral("setSource qthelp://vorneta.pomoc/doc/index.html;"));
 
     // A word the index does not know is left to Assistant's index.
     viewer.quit();
@@ -337,6 +338,52 @@ TEST_F(AssistantViewer, AKeywordThatStartsTheViewerOpensItsPageFromTheCommandLin
     EXPECT_EQ(starts().last(), started());
     EXPECT_EQ(commands().last(), QStringLiteral("activateKeyword nieznane słowo;"));
     EXPECT_EQ(starts().size(), 2);
+}
+
+// A keyword is shown as its page, or as the page of the topic the request names (the tab in
+// front), and never typed into Assistant's index: only a keyword of no single page goes there.
+TEST_F(AssistantViewer, AKeywordOrItsTopicIsShownAsAPageNotTypedIntoTheIndex)
+{
+    const QString root = QStringLiteral("qthelp://vorneta.pomoc/doc/");
+    const struct
+    {
+        const char *keyword, *topic;
+        QString command;
+    } cases[] = {
+        {"1", "", "setSource " + root + "index.html;"},
+        {"1", "prawo Ohma", "setSource " + root + "prawo-ohma.html;"},
+        {"1", "I prawo Kirchhoffa", "setSource " + root + "prawo-kirchhoffa-1.html;"},
+        {"1", "II prawo Kirchhoffa", "setSource " + root + "prawo-kirchhoffa-2.html;"},
+        {"1", "pomiar mocy", "setSource " + root + "pomiar-mocy.html;"},
+        {"1", "ładowanie kondensatora", "setSource " + root + "ladowanie-kondensatora.html;"},
+        {"1", "obwód RC", "setSource " + root + "obwod-rc.html;"},
+        {"1", "nieznany temat", "setSource " + root + "index.html;"},  // the keyword's own page
+        {"gdgdgdg", "", "setSource " + root + "prawo-ohma.html#regulacja-pradu;"},
+        {"O programie", "", "setSource " + root + "obsluga.html#menu;"},
+        {"komunikaty", "", "setSource " + root + "komunikaty.html;"},
+        {"Zapis tabeli", "", "setSource " + root + "zapis-tabeli.html;"},
+        {"zapis wykresu", "", "setSource " + root + "wykresy.html#menu-wykresu;"},
+        {"drukowanie", "", "setSource " + root + "wykresy.html#menu-wykresu;"},
+        {"nieznane słowo", "", "activateKeyword nieznane słowo;"},
+        {"nieznane słowo", "obwód RC", "setSource " + root + "obwod-rc.html;"},
+    };
+    AssistantHelpViewer viewer(program(), collection_);
+    viewer.showContents();  // running from here on: every request goes by remote control
+    int sent = 1;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.keyword) + " / " + c.topic);
+        viewer.showKeyword(QString::fromUtf8(c.keyword), QString::fromUtf8(c.topic));
+        ++sent;
+        ASSERT_TRUE(waitFor([&] { return commands().size() == sent; })) << commands().join('|').toStdString();
+        EXPECT_EQ(commands().last(), c.command);
+    }
+    EXPECT_EQ(starts().size(), 1);
+
+    // A viewer started for a tab's topic opens that page from its command line.
+    viewer.quit();
+    viewer.showKeyword(QStringLiteral("1"), QStringLiteral("pomiar mocy"));
+    ASSERT_TRUE(waitFor([&] { return starts().size() == 2; }));
+    EXPECT_EQ(starts().last(), started() + QStringLiteral(" -showUrl ") + root + QStringLiteral("pomiar-mocy.html"));
 }
 
 TEST(AssistantViewerLookup, TheViewerIsQtsAssistantAndTheCollectionIsLookedUpBesideTheProgram)

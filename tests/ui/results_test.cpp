@@ -826,7 +826,8 @@ TEST_F(Results, PrintoutToPdfShowsTheInputsReadoutsPlotAndRows)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setOutputFileName(folder.filePath("wydruk.pdf"));
-    ResultPrinter::render(document, printer);
+    const QDateTime printedAt(QDate(2027, 3, 5), QTime(14, 7, 30));
+    ResultPrinter::render(document, printer, printedAt);
     const QString text = pdfText(folder.filePath("wydruk.pdf"));
     for (const char *expected : {"Ładowanie kondensatora", "Czas ładowania [s]: 1", "Napięcie U [V]: 10",
                                  "Rezystancja R [Ω]: 1000", "Pojemność C [F]: 0,0001", "Stała czasowa = 0,1 [s]",
@@ -846,6 +847,17 @@ TEST_F(Results, PrintoutToPdfShowsTheInputsReadoutsPlotAndRows)
     const int pages = pdfPages(folder.filePath("wydruk.pdf"));
     EXPECT_EQ(pages, ResultPrinter::pageCount(document, printer));
     EXPECT_GE(pages, 3);
+    // Every page ends with the time of printing and its number of how many, below its rows.
+    const QStringList pageTexts = text.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pageTexts.size(), pages);
+    for (int page = 1; page <= pages; ++page) {
+        const QStringList lines = pageTexts[page - 1].trimmed().split(u'\n');
+        EXPECT_TRUE(QRegularExpression(
+                        QStringLiteral("^Wydrukowano 05\\.03\\.2027, 14:07\\s+strona %1 z %2$").arg(page).arg(pages))
+                        .match(lines.last().trimmed())
+                        .hasMatch())
+            << "page " << page << ": " << lines.last().toStdString();
+    }
 
     // The first page alone: the plot and the inputs, no rows.
     printer.setOutputFileName(folder.filePath("strona1.pdf"));
@@ -891,6 +903,7 @@ TEST_F(Results, PrintoutToPdfShowsTheInputsReadoutsPlotAndRows)
     EXPECT_GT(last, pages);
     EXPECT_EQ(pdfPages(folder.filePath("ostatnia.pdf")), 1);
     EXPECT_TRUE(pdfText(folder.filePath("ostatnia.pdf")).contains(cellOf(table, 0, 419)));
+    EXPECT_TRUE(pdfText(folder.filePath("ostatnia.pdf")).contains(QStringLiteral("strona %1 z %1").arg(last)));
 
     // A range wholly past the printout's end prints nothing and says why.
     QPrinter beyond(QPrinter::HighResolution);
@@ -929,5 +942,10 @@ TEST_F(Results, PrintoutToPdfShowsTheInputsReadoutsPlotAndRows)
         EXPECT_EQ((QList<bool>{isFirstPage(0), isFirstPage(1), isFirstPage(2), isFirstPage(3)}),
                   (collated ? QList<bool>{true, false, true, false} : QList<bool>{true, true, false, false}))
             << collated;
+        // A copy's pages keep their numbers within the whole printout.
+        for (int sheet = 0; sheet < 4; ++sheet)
+            EXPECT_TRUE(
+                sheets[sheet].contains(QStringLiteral("strona %1 z %2").arg(isFirstPage(sheet) ? 1 : 2).arg(pages)))
+                << sheet;
     }
 }

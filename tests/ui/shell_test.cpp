@@ -9,6 +9,7 @@
 #include "app/mainwindow.h"
 #include "app/splashscreen.h"
 #include "common/ui/controls.h"
+#include "common/ui/errorbox.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"
@@ -51,7 +52,7 @@ protected:
     void SetUp() override
     {
         test::initialiseOnce();
-        program = std::make_unique<Program>(std::make_unique<RecordingViewer>(help));
+        program = std::make_unique<Program>(std::make_unique<RecordingViewer>(help, &topics));
     }
 
     void TearDown() override { program.reset(); }
@@ -65,7 +66,26 @@ protected:
         program->form3().Timer1Timer();
     }
 
+    // Shows the main window, active, and brings each tab forward in turn with the keyboard focus
+    // on the tab strip, where `onPage` takes over.
+    void fromTheTabStripOfEachTab(const std::function<void(int page, QTabBar *strip)> &onPage)
+    {
+        TForm1 &form1 = program->form1();
+        form1.show();
+        form1.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
+        QTabBar *strip = form1.PageControl1->tabBar();
+        for (int page = 0; page < form1.PageControl1->count(); ++page) {
+            SCOPED_TRACE(page + 1);
+            form1.PageControl1->setCurrentIndex(page);
+            strip->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), strip);
+            onPage(page, strip);
+        }
+    }
+
     QStringList help;
+    QStringList topics;  // the topic each keyword request named
     std::unique_ptr<Program> program;
 };
 
@@ -291,6 +311,54 @@ TEST_F(Shell, HelpRequestsFromTheKeyboardAndTheMenu)
     EXPECT_EQ(program->help().applicationHelpFile(), "Help.hlp");
 }
 
+// F1 asks for the window's keyword from every control of every tab, as before, and names the tab
+// in front, whose page the help then shows; the current slider of "Prawo Ohma" keeps its own
+// keyword. In a dialog F1 asks for the dialog's keyword.
+TEST_F(Shell, F1OnEachTabNamesItsPageAndInADialogAsksForTheDialogs)
+{
+    const char *const tabTopics[] = {"prawo Ohma",  "I prawo Kirchhoffa",     "II prawo Kirchhoffa",
+                                     "pomiar mocy", "ładowanie kondensatora", "obwód RC"};
+    TForm1 &form1 = program->form1();
+    fromTheTabStripOfEachTab([&](int page, QTabBar *strip) {
+        // The tab strip, then every control of the page in its keyboard order.
+        for (int step = 0; step < 20; ++step) {
+            QWidget *focused = QApplication::focusWidget();
+            help.clear();
+            topics.clear();
+            QTest::keyClick(focused, Qt::Key_F1);
+            const bool ownKeyword = focused->objectName() == QLatin1String("TrackBar1");
+            EXPECT_EQ(help, QStringList{ownKeyword ? "keyword:gdgdgdg" : "keyword:1"})
+                << focused->objectName().toStdString();
+            EXPECT_EQ(topics, QStringList{ownKeyword ? "" : QString::fromUtf8(tabTopics[page])})
+                << focused->objectName().toStdString();
+            QTest::keyClick(focused, Qt::Key_Tab);
+            if (QApplication::focusWidget() == strip)
+                break;
+        }
+    });
+
+    // The dialogs, each with F1 pressed on the control that has the focus in it.
+    const auto f1In = [&](const std::function<void()> &open) {
+        help.clear();
+        topics.clear();
+        whenModal(
+            [](QWidget *dialog) {
+                QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_F1);
+                dialog->close();
+            },
+            &form1);
+        open();
+        return help;
+    };
+    EXPECT_EQ(f1In([&] { form1.Oprogramie1->trigger(); }), QStringList{"keyword:O programie"});
+    EXPECT_EQ(f1In([&] { showErrorBox(QStringLiteral("Floating point overflow"), &form1); }),
+              QStringList{"keyword:komunikaty"});
+    EXPECT_EQ(f1In([&] { emit form1.TabSheet5->tableSaveRequested(); }), QStringList{"keyword:Zapis tabeli"});
+    EXPECT_EQ(f1In([&] { emit form1.TabSheet6->plotSaveRequested(); }), QStringList{"keyword:zapis wykresu"});
+    EXPECT_EQ(f1In([&] { emit form1.TabSheet6->printRequested(); }), QStringList{"keyword:drukowanie"});
+    EXPECT_EQ(topics, QStringList{""});
+}
+
 TEST_F(Shell, FormActivateRunsOnceAlsoAfterTheAboutBox)
 {
     // Run again, FormActivate would draw the RC plot's axes over the curves of a press: the
@@ -325,7 +393,7 @@ TEST(HelpLayer, ViewerFailuresStayInTheViewer)
     {
     public:
         void showContents() override { throw std::runtime_error("no viewer"); }
-        void showKeyword(const QString &) override { throw 1; }
+        void showKeyword(const QString &, const QString &) override { throw 1; }
         void showContext(int) override { throw std::runtime_error("no viewer"); }
         void quit() override { throw std::runtime_error("no viewer"); }
     };
@@ -347,16 +415,7 @@ TEST_F(Shell, TabWalksEachPageInItsOrderFromTheTabStrip)
         {"CzasRC", "RezystancjaRC", "PojemnoscRC", "Nap_PoczRC", "Sklad_StalaRC", "Sklad_ZmiennaRC", "OkresRC", "KatRC",
          "Button3", "Button4", "Image7", "StringGrid2"},
     };
-    TForm1 &form1 = program->form1();
-    form1.show();
-    form1.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
-    QTabBar *strip = form1.PageControl1->tabBar();
-    for (int page = 0; page < 6; ++page) {
-        SCOPED_TRACE(page + 1);
-        form1.PageControl1->setCurrentIndex(page);
-        strip->setFocus(Qt::TabFocusReason);
-        ASSERT_EQ(QApplication::focusWidget(), strip);
+    fromTheTabStripOfEachTab([&](int page, QTabBar *strip) {
         // Tab from the strip through the page and back to the strip.
         QStringList walked;
         for (int step = 0; step < 20; ++step) {
@@ -366,5 +425,5 @@ TEST_F(Shell, TabWalksEachPageInItsOrderFromTheTabStrip)
             walked << QApplication::focusWidget()->objectName();
         }
         EXPECT_EQ(walked, orders[page]);
-    }
+    });
 }

@@ -22,14 +22,21 @@ namespace vorneta::test {
 class RecordingViewer final : public HelpViewer
 {
 public:
-    explicit RecordingViewer(QStringList &log) : log_(log) {}
+    // topics, when given, gets the topic of each keyword request (empty when it names none).
+    explicit RecordingViewer(QStringList &log, QStringList *topics = nullptr) : log_(log), topics_(topics) {}
     void showContents() override { log_ << QStringLiteral("contents"); }
-    void showKeyword(const QString &keyword) override { log_ << QStringLiteral("keyword:") + keyword; }
+    void showKeyword(const QString &keyword, const QString &topic) override
+    {
+        log_ << QStringLiteral("keyword:") + keyword;
+        if (topics_)
+            *topics_ << topic;
+    }
     void showContext(int context) override { log_ << QStringLiteral("context:%1").arg(context); }
     void quit() override { log_ << QStringLiteral("quit"); }
 
 private:
     QStringList &log_;
+    QStringList *topics_;
 };
 
 inline void initialiseOnce()
@@ -42,14 +49,15 @@ inline void initialiseOnce()
 }
 
 // Runs action on the first application-modal window that is not `besides` as soon as the event
-// loop shows one (the calling test then enters that modal loop).
+// loop shows one and the window system has made it active, so that it has the keyboard focus
+// (the calling test then enters that modal loop).
 inline void whenModal(std::function<void(QWidget *)> action, QWidget *besides = nullptr)
 {
     auto *poll = new QTimer;
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, action, besides] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == besides || !modal->isVisible())
+        if (!modal || modal == besides || !modal->isVisible() || !modal->isActiveWindow())
             return;
         poll->stop();
         poll->deleteLater();

@@ -9,7 +9,8 @@
 #include "circuits/ohm.h"
 #include "circuits/power.h"
 #include "circuits/quantities.h"
-#include "circuits/ui/diagram.h"
+#include "circuits/diagrams.h"
+#include "common/ui/picturepainter.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"
@@ -17,6 +18,7 @@
 #include "circuits/ui/sliderlook.h"
 #include "common/ui/decimalseparator.h"
 #include "tests/common/startquantities.h"
+#include "fontsetup.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -527,28 +529,7 @@ const std::map<std::string, std::set<std::string>> &readoutTexts(int tab)
     return swept[tab];
 }
 
-class ReadoutGeometryTest : public testing::TestWithParam<bool>
-{
-protected:
-    void SetUp() override
-    {
-        saved_ = QApplication::font();
-        QFont font;
-        if (GetParam()) {
-            const QString family = loadBitmapSansSerif();
-            if (family.isEmpty())
-                GTEST_SKIP() << "the bitmap sans-serif font is not installed";
-            font = QFont(family);
-        } else {
-            font = QFont(QStringLiteral("Liberation Sans"));
-        }
-        font.setPixelSize(11);
-        QApplication::setFont(font);
-    }
-    void TearDown() override { QApplication::setFont(saved_); }
-
-    QFont saved_;
-};
+using ReadoutGeometryTest = test::FontSetup;
 
 }  // namespace
 
@@ -614,9 +595,7 @@ TEST_P(ReadoutGeometryTest, WidestReadingsStayInsideTheirBoxes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, ReadoutGeometryTest, testing::Values(true, false), [](const auto &info) {
-    return info.param ? std::string("BitmapSansSerif") : std::string("LiberationSans");
-});
+INSTANTIATE_TEST_SUITE_P(Fonts, ReadoutGeometryTest, testing::Values(true, false), test::fontSetupName);
 
 // ---------------------------------------------------------------------------------------
 // The diagrams' own texts, in either font the program may draw them with.
@@ -652,7 +631,7 @@ bool bluish(QColor c)
 TEST_P(DiagramTextTest, ThePhaseMetersAlphaIsPlain)
 {
     // "α =" inside the phase meter's inner frame, (84, 123)-(142, 140) of "Pomiar mocy".
-    const QImage diagram = powerDiagram(1);
+    const QImage diagram = pictureImage(powerDiagram(), 1);
     const QRect field(QPoint(85, 124), QPoint(141, 139));
     int left = field.left();
     while (left <= field.right() && inkBounds(diagram, QRect(left, field.top(), 1, field.height()), dark).isEmpty())
@@ -690,7 +669,7 @@ TEST_P(DiagramTextTest, SourceCaptionsEndClearOfTheirCircles)
     const QPoint sources[] = {{102, 185}, {390, 151}};
     for (int step : kZoomSteps) {
         const qreal zoom = step / 100.0;
-        const QImage diagram = kirchhoffVoltageDiagram(zoom);
+        const QImage diagram = pictureImage(kirchhoffVoltageDiagram(), zoom);
         for (const QPoint &centre : sources) {
             SCOPED_TRACE(testing::Message() << step << " % source at " << centre.x() << "," << centre.y());
             const auto scaled = [zoom](int x, int y) { return QPoint(qRound(x * zoom), qRound(y * zoom)); };
@@ -707,9 +686,7 @@ TEST_P(DiagramTextTest, SourceCaptionsEndClearOfTheirCircles)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, DiagramTextTest, testing::Values(true, false), [](const auto &info) {
-    return info.param ? std::string("BitmapSansSerif") : std::string("LiberationSans");
-});
+INSTANTIATE_TEST_SUITE_P(Fonts, DiagramTextTest, testing::Values(true, false), test::fontSetupName);
 
 TEST_F(SliderTabsTest, MeterBoxesStandWhereTheReadoutsExpectThem)
 {

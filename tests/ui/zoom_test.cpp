@@ -8,7 +8,7 @@
 #include "app/pictures.h"
 #include "app/splashscreen.h"
 #include "app/windowzoom.h"
-#include "circuits/ui/diagram.h"
+#include "circuits/diagrams.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"
@@ -16,10 +16,11 @@
 #include "common/ui/controls.h"
 #include "common/ui/decimalseparator.h"
 #include "common/ui/fonts.h"
+#include "common/ui/picturepainter.h"
 #include "common/ui/errorbox.h"
 #include "common/ui/zoom.h"
 #include "transients/ui/capacitortab.h"
-#include "transients/ui/circuitpictures.h"
+#include "transients/circuitpictures.h"
 #include "transients/ui/rctab.h"
 #include "transients/surface.h"
 #include "transients/ui/surfaceview.h"
@@ -36,6 +37,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QtMath>
 
@@ -158,11 +160,25 @@ TEST(ZoomSteps, StepsNearestStepAndTheLargestThatFits)
     for (const auto &[stored, step] : nearest)
         EXPECT_EQ(nearestZoomStep(stored), step) << stored;
 
+    // Full screen: any factor, to a thousandth, the largest at which the zoomed content still
+    // fits, up to the largest step; 100 % where nothing larger fits, or nothing 5 % larger.
     const QSize content(793, 561);
-    EXPECT_EQ(largestZoomFitting(content, {1024, 768 - 20}), 125);
-    EXPECT_EQ(largestZoomFitting(content, {1920, 1080 - 20}), 150);
-    EXPECT_EQ(largestZoomFitting(content, {3840, 2160 - 20}), 300);
-    EXPECT_EQ(largestZoomFitting(content, {640, 480}), 100);
+    const struct
+    {
+        QSize room;
+        qreal zoom;
+    } screens[] = {
+        {{1024, 768 - 20}, 1.291},   // the width sets it
+        {{1920, 1080 - 20}, 1.890},  // the height
+        {{3840, 2160 - 20}, 3.0},    // no more than the largest step
+        {{640, 480}, 1.0},           // too small: it scrolls
+        {{800, 600 - 20}, 1.0},      // 100.9 % would fit
+        {{1024, 600 - 20}, 1.0},     // 103.4 %
+        {{832, 620}, 1.0},           // 104.9 %
+        {{833, 620}, 1.051},
+    };
+    for (const auto &[room, zoom] : screens)
+        EXPECT_DOUBLE_EQ(fullScreenZoom(content, room), zoom) << room.width() << "x" << room.height();
 
     // Edges are zoomed, so controls that touch still touch.
     EXPECT_EQ(zoomed(QRect(8, 416, 377, 81), 1.25), QRect(10, 520, 471, 101));
@@ -171,6 +187,9 @@ TEST(ZoomSteps, StepsNearestStepAndTheLargestThatFits)
 
 TEST_F(ZoomedWindow, EveryControlStandsAtItsPlaceTimesTheStep)
 {
+    std::map<QWidget *, int> ascentAt100;
+    for (const auto &[widget, geometry] : at100)
+        ascentAt100[widget] = QFontMetrics(widget->font()).ascent();
     for (int step : kZoomSteps) {
         form1.zoom().setPercent(step);
         const qreal zoom = step / 100.0;
@@ -178,9 +197,11 @@ TEST_F(ZoomedWindow, EveryControlStandsAtItsPlaceTimesTheStep)
         for (const auto &[widget, geometry] : at100) {
             SCOPED_TRACE(testing::Message() << step << " % " << widget->objectName().toStdString());
             const QRect now = widget->geometry();
-            EXPECT_NEAR(now.left(), geometry.left() * zoom, 1);
-            EXPECT_NEAR(now.top(), geometry.top() * zoom, 1);
             auto *label = qobject_cast<QLabel *>(widget);
+            // The rest of a caption stands after its first part instead (below).
+            if (!(label && placeAfterLeader(label, zoom)))
+                EXPECT_NEAR(now.left(), geometry.left() * zoom, 1);
+            EXPECT_NEAR(now.top(), geometry.top() * zoom, 1);
             if (label && fitsText(label))
                 continue;  // sized to its text at the zoomed font
             EXPECT_NEAR(now.width(), geometry.width() * zoom, 1);
@@ -214,10 +235,79 @@ TEST_F(ZoomedWindow, CaptionsDiagramsAndPlotsAreDrawnAtTheZoomedSize)
         for (const auto &[view, axis] : {std::pair{form1.TabSheet5->Image5, QPoint(120, 100)},
                                          std::pair{form1.TabSheet6->Image7, QPoint(40, 100)}}) {
             EXPECT_EQ(foreignPixels(view), 0) << view->objectName().toStdString();
-            // Each surface pixel is a block: a pixel far inside a curve's run keeps its colour.
+            // A pixel far inside a run of one colour (the axis) keeps its colour.
             const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
             EXPECT_EQ(shown.pixel(int((axis.x() + 0.5) * zoom), int((axis.y() + 0.5) * zoom)) & 0xFFFFFFu, 0u);
         }
+    }
+}
+
+// Above 100 % a plot is drawn as vectors, not as blocks of its surface's pixels, and it shows
+// what the surface shows: each colour where the surface has it, give or take a surface pixel.
+// Back at 100 % it is the surface's pixels again.
+TEST_F(ZoomedWindow, PlotsDrawnLargerAreVectorsThatShowWhatTheSurfaceShows)
+{
+    pressBoth();
+    for (int step : {150, 200, 300}) {
+        form1.zoom().setPercent(step);
+        const qreal zoom = step / 100.0;
+        for (SurfaceView *view : {form1.TabSheet5->Image5, form1.TabSheet6->Image7}) {
+            SCOPED_TRACE(testing::Message() << step << " % " << view->objectName().toStdString());
+            const Surface &surface = *view->surface();
+            const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(shown.devicePixelRatio(), 1.0);
+            // Whether a colour stands within a surface pixel of a surface pixel's square, on the
+            // screen or on the surface.
+            const auto onScreenNear = [&](int x, int y, QRgb colour) {
+                const QRect near = QRectF(QPointF(x - 1, y - 1) * zoom, QSizeF(3, 3) * zoom).toAlignedRect();
+                for (int v = std::max(near.top(), 0); v <= std::min(near.bottom(), shown.height() - 1); ++v)
+                    for (int u = std::max(near.left(), 0); u <= std::min(near.right(), shown.width() - 1); ++u)
+                        if ((shown.pixel(u, v) & 0xFFFFFFu) == colour)
+                            return true;
+                return false;
+            };
+            const auto onSurfaceNear = [&](int x, int y, QRgb colour) {
+                for (int v = std::max(y - 1, 0); v <= std::min(y + 1, surface.height() - 1); ++v)
+                    for (int u = std::max(x - 1, 0); u <= std::min(x + 1, surface.width() - 1); ++u)
+                        if (surface.pixel(u, v) == colour)
+                            return true;
+                return false;
+            };
+            int missing = 0, stray = 0, unevenBlocks = 0;
+            for (int y = 0; y < surface.height(); ++y)
+                for (int x = 0; x < surface.width(); ++x) {
+                    const QRgb colour = surface.pixel(x, y);
+                    if (colour != 0xFFFFFFu && !onScreenNear(x, y, colour))
+                        ++missing;
+                    // A surface pixel's square on the screen, where it lies whole on device pixels.
+                    const QRect square = QRectF(QPointF(x, y) * zoom, QSizeF(zoom, zoom)).toAlignedRect();
+                    const QRgb first = shown.pixel(square.topLeft());
+                    for (int v = square.top(); v <= square.bottom() && v < shown.height(); ++v)
+                        for (int u = square.left(); u <= square.right() && u < shown.width(); ++u)
+                            if (shown.pixel(u, v) != first) {
+                                ++unevenBlocks;
+                                v = square.bottom();
+                                break;
+                            }
+                }
+            for (int v = 0; v < shown.height(); ++v)
+                for (int u = 0; u < shown.width(); ++u) {
+                    const QRgb colour = shown.pixel(u, v) & 0xFFFFFFu;
+                    if (colour != 0xFFFFFFu && !onSurfaceNear(int(u / zoom), int(v / zoom), colour))
+                        ++stray;
+                }
+            EXPECT_EQ(missing, 0) << "surface pixels whose colour is nowhere near on the screen";
+            EXPECT_EQ(stray, 0) << "screen pixels whose colour is nowhere near on the surface";
+            EXPECT_GT(unevenBlocks, 100) << "the curves are drawn in blocks of the surface's pixels";
+        }
+    }
+    form1.zoom().setPercent(100);
+    for (SurfaceView *view : {form1.TabSheet5->Image5, form1.TabSheet6->Image7}) {
+        const Surface &surface = *view->surface();
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage pixels(reinterpret_cast<const uchar *>(surface.bits()), surface.width(), surface.height(),
+                            surface.width() * 4, QImage::Format_RGB32);
+        EXPECT_TRUE(shown == pixels) << view->objectName().toStdString();
     }
 }
 
@@ -305,14 +395,25 @@ TEST_F(ZoomedWindow, KeysWheelFullScreenAndTheRememberedZoom)
     EXPECT_EQ(slider->value(), position);
     EXPECT_EQ(WindowZoom::rememberedPercent(), 125);
 
-    // Full screen takes the largest step that fits and gives back the zoom from before.
+    // Full screen takes the largest zoom at which the content and the menu bar (which grows with
+    // it) fit the screen, and gives back the zoom from before.
     zoom.setPercent(200);
     form1.show();
     zoom.toggleFullScreen();
     EXPECT_TRUE(zoom.isFullScreen());
-    QSize room = form1.screen()->geometry().size();
-    room.rheight() -= form1.menuBar()->sizeHint().height();
-    EXPECT_EQ(zoom.percent(), largestZoomFitting({793, 561}, room));
+    const QSize screen = form1.screen()->geometry().size();
+    const QSize content = form1.ScrollBox->widget()->size();
+    const int menuBar = form1.menuBar()->sizeHint().height();
+    EXPECT_LE(content.width(), screen.width());
+    EXPECT_LE(content.height() + menuBar, screen.height());
+    // Filled: a thousandth more would not fit across, or (give or take the menu bar's own
+    // growth by a pixel) down; on a screen barely larger than the window, 100 %, at which the
+    // text keeps its bitmap font.
+    const qreal more = zoom.zoom() == 1.0 ? 1.0 + kCrispZoomMargin : zoom.zoom() + 0.001;
+    EXPECT_TRUE(zoomed(793, more) > screen.width() || zoomed(561, more) + menuBar >= screen.height() - 1)
+        << zoom.zoom() << " on " << screen.width() << "x" << screen.height();
+    if (zoom.zoom() == 1.0 && !bitmapFontFamily().isEmpty())
+        EXPECT_TRUE(isBitmapFamily(form1.TabSheet1->Label1->font().family()));
     zoom.toggleFullScreen();
     EXPECT_FALSE(zoom.isFullScreen());
     EXPECT_EQ(zoom.percent(), 200);
@@ -353,6 +454,155 @@ TEST_F(ZoomedWindow, ReadingsWrittenAtAZoomAreSizedToTheirZoomedText)
                 continue;
             EXPECT_EQ(readout->size(), readout->sizeHint()) << readout->objectName().toStdString();
         }
+}
+
+// The menu bar and its menus, a menu opened only now, and the tooltips are drawn at the zoom too,
+// and exactly as before at 100 % again.
+TEST_F(ZoomedWindow, MenusAndTooltipsFollowTheZoom)
+{
+    QMenuBar *bar = form1.menuBar();
+    form1.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1));
+    // What each shows at 100 %: its height or width, and its font's size.
+    const auto opened = [&](QMenu *menu) {
+        menu->popup(form1.mapToGlobal(QPoint(10, 10)));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const std::pair<int, int> seen{menu->width(), QFontInfo(menu->font()).pixelSize()};
+        menu->close();
+        return seen;
+    };
+    const auto tooltip = [&] {
+        QToolTip::showText(form1.mapToGlobal(QPoint(20, 20)), QStringLiteral("Pełny ekran (F11)"), &form1);
+        int size = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                size = QFontInfo(w->font()).pixelSize();
+        QToolTip::hideText();
+        return size;
+    };
+    const int barAt100 = bar->sizeHint().height();
+    const QFont barFontAt100 = bar->font();
+    const auto menuAt100 = opened(form1.Menu1);
+    QMenu later(&form1);
+    later.addAction(QStringLiteral("Kopiuj wykres"));
+    const auto laterAt100 = opened(&later);
+    const int tipAt100 = tooltip();
+    ASSERT_GT(tipAt100, 0);
+
+    std::map<int, int> barAt;
+    for (int step : {150, 200, 300}) {
+        SCOPED_TRACE(step);
+        form1.zoom().setPercent(step);
+        const qreal zoom = step / 100.0;
+        // Taller with its text and the style's padding (a zoomed font may be a little smaller).
+        barAt[step] = bar->sizeHint().height();
+        EXPECT_GE(barAt[step], barAt100 * zoom * 0.75);
+        EXPECT_EQ(bar->font().pixelSize(), zoomedFont(barFontAt100, zoom).pixelSize());
+        for (const auto &[menu, at100] : {std::pair{form1.Menu1, menuAt100}, std::pair{&later, laterAt100}}) {
+            // As large as the zoom makes it, give or take the zoomed fonts' own sizes.
+            const auto [width, size] = opened(menu);
+            EXPECT_NEAR(size, at100.second * zoom, at100.second * zoom * 0.12);
+            EXPECT_NEAR(width, at100.first * zoom, at100.first * zoom * 0.15);
+        }
+        EXPECT_NEAR(tooltip(), tipAt100 * zoom, tipAt100 * zoom * 0.12);
+    }
+    // As tall at a zoom whichever zoom it had before, the window's height with it.
+    for (int step : {200, 150}) {
+        form1.zoom().setPercent(step);
+        EXPECT_EQ(bar->sizeHint().height(), barAt[step]) << step << " % after a larger zoom";
+    }
+    form1.zoom().setPercent(100);
+    EXPECT_EQ(bar->sizeHint().height(), barAt100);
+    EXPECT_EQ(bar->font(), barFontAt100);
+    EXPECT_EQ(opened(form1.Menu1), menuAt100);
+    EXPECT_EQ(opened(&later), laterAt100);
+    EXPECT_EQ(tooltip(), tipAt100);
+    form1.hide();
+}
+
+// "Rezystancja R [" and its unit "Ω]" are two labels: the unit stands after the caption's end as
+// far as the layout has it, times the zoom, whatever width the zoomed (or device-scaled) text
+// takes, so the two never run into each other or apart.
+TEST_F(ZoomedWindow, ACaptionAndItsUnitStayTogether)
+{
+    const struct
+    {
+        QWidget *tab;
+        const char *caption, *unit;
+        int unitLeft;  // where the layout puts the unit at 100 %
+    } pairs[] = {{form1.TabSheet5, "Label92", "Label93", 366}, {form1.TabSheet6, "Label113", "Label114", 342}};
+    for (const auto &p : pairs) {
+        SCOPED_TRACE(p.unit);
+        auto *caption = p.tab->findChild<QLabel *>(QString::fromLatin1(p.caption));
+        auto *unit = p.tab->findChild<QLabel *>(QString::fromLatin1(p.unit));
+        ASSERT_TRUE(caption && unit);
+        const int gap = unit->x() - caption->x() - caption->width();
+        // On a screen drawn one device pixel per pixel, in the layout's own font, exactly its place.
+        if (form1.devicePixelRatioF() == 1.0 && isBitmapFamily(caption->font().family()))
+            EXPECT_EQ(unit->x(), p.unitLeft);
+        EXPECT_GE(gap, 0);
+        EXPECT_LE(gap, 12);
+        for (int step : kZoomSteps) {
+            form1.zoom().setPercent(step);
+            SCOPED_TRACE(step);
+            EXPECT_NEAR(unit->x() - caption->x() - caption->width(), gap * step / 100.0, 1);
+            EXPECT_EQ(unit->y(), caption->y());
+            EXPECT_EQ(unit->font(), caption->font());
+        }
+    }
+}
+
+// A meter's reading, a label of its own, stands level with the caption drawn in the diagram
+// beside it ("R1 =1"), as it does at 100 % on a screen drawn one pixel per pixel: the two texts'
+// baselines (the bottom of their letters, none of which descend) are the same line at every
+// zoom, whatever font draws them.
+TEST_F(ZoomedWindow, ReadingsStayLevelWithTheCaptionsInTheDiagrams)
+{
+    const struct
+    {
+        QWidget *tab;
+        const char *readout;
+        QRect caption;  // around the caption's letters at 100 %, in the tab's coordinates
+    } pairs[] = {
+        {form1.TabSheet2, "Label22", {8 + 421, 8 + 86, 25, 13}},   // "R1 =" before "1"
+        {form1.TabSheet3, "Label77", {8 + 215, 8 + 55, 30, 13}},   // "R1 =" before "1"
+        {form1.TabSheet4, "Label47", {8 + 463, 8 + 192, 17, 13}},  // "Z=" before "1"
+    };
+    // The lowest row of `area` in `image` with a pixel that `ink` takes.
+    const auto bottom = [](const QImage &image, const QRect &area, auto ink) {
+        int lowest = -1;
+        for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
+            for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
+                if (ink(image.pixelColor(x, y)))
+                    lowest = y;
+        return lowest;
+    };
+    // Letters, black or blue, drawn smoothly or not.
+    const auto ink = [](QColor c) { return c.red() < 150 && c.green() < 150; };
+    for (const auto &p : pairs) {
+        SCOPED_TRACE(p.readout);
+        auto *readout = p.tab->findChild<QLabel *>(QString::fromLatin1(p.readout));
+        ASSERT_NE(readout, nullptr);
+        for (int step : {100, 125, 150, 200, 250, 300}) {
+            form1.zoom().setPercent(step);
+            const qreal zoom = step / 100.0;
+            SCOPED_TRACE(step);
+            // The diagram and the reading each as drawn, their rows in the tab's pixels.
+            auto *diagram = p.tab->findChild<PictureLabel *>();
+            ASSERT_NE(diagram, nullptr);
+            const QImage picture = diagram->grab().toImage();
+            const QImage reading = readout->grab().toImage();
+            const qreal ratio = picture.devicePixelRatio();
+            const QRect area = zoomed(p.caption, zoom).translated(-diagram->pos());
+            const int captionRow = bottom(
+                picture, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect(), ink);
+            const int readingRow = bottom(reading, reading.rect(), ink);
+            ASSERT_GE(captionRow, 0);
+            ASSERT_GE(readingRow, 0);
+            // Rounded to whole pixels of the screen, of the zoomed layout and of the font.
+            EXPECT_NEAR((readout->y() + readingRow / ratio) - (diagram->y() + captionRow / ratio), 0, 1.5);
+        }
+    }
 }
 
 TEST_F(ZoomedWindow, TheErrorBoxFollowsTheZoom)
@@ -455,16 +705,19 @@ TEST_F(DeviceScale, PicturesAndPlotsAreDrawnForTheDevicePixels)
     struct Picture
     {
         PictureLabel *label;
-        QImage (*drawing)(qreal);
+        std::function<QImage(qreal)> drawing;
         QSize size;
     };
+    const auto list = [](drawing::Picture (*make)()) {
+        return [make](qreal scale) { return pictureImage(make(), scale); };
+    };
     const Picture pictures[] = {
-        {form1.TabSheet1->Image1, ohmDiagram, {593, 393}},
-        {form1.TabSheet2->Image2, kirchhoffCurrentDiagram, {593, 393}},
-        {form1.TabSheet3->Image3, kirchhoffVoltageDiagram, {593, 393}},
-        {form1.TabSheet4->Image4, powerDiagram, {593, 393}},
-        {form1.TabSheet5->Image6, capacitorCircuitPicture, {165, 124}},
-        {form1.TabSheet6->Image8, rcCircuitPicture, {209, 124}},
+        {form1.TabSheet1->Image1, list(ohmDiagram), {593, 393}},
+        {form1.TabSheet2->Image2, list(kirchhoffCurrentDiagram), {593, 393}},
+        {form1.TabSheet3->Image3, list(kirchhoffVoltageDiagram), {593, 393}},
+        {form1.TabSheet4->Image4, list(powerDiagram), {593, 393}},
+        {form1.TabSheet5->Image6, list(capacitorCircuitPicture), {165, 124}},
+        {form1.TabSheet6->Image8, list(rcCircuitPicture), {209, 124}},
         {splash.Image1, drawSplashPicture, {400, 400}},
     };
     for (const Picture &p : pictures) {

@@ -3,8 +3,9 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"
 #include "common/ui/errorbox.h"
+#include "common/ui/helpmarks.h"
 #include "transients/plotframes.h"
-#include "transients/ui/circuitpictures.h"
+#include "transients/circuitpictures.h"
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
 #include "transients/ui/tablook.h"
@@ -59,6 +60,7 @@ CapacitorTab::CapacitorTab(QWidget *parent) : TransientTab("TabSheet5", kCapacit
     Label91 = label(this, "Label91", 16, 450, QStringLiteral("Napięcie U [V]"), kLargeFont, kBlueText);
     Label92 = label(this, "Label92", 272, 425, QStringLiteral("Rezystancja R ["), kLargeFont, kBlueText);
     Label93 = label(this, "Label93", 366, 425, QStringLiteral("Ω]"), kLargeFont, kBlueText);
+    keepAfter(Label93, Label92);
     Label94 = label(this, "Label94", 272, 450, QStringLiteral("Pojemność C [F]"), kLargeFont, kBlueText);
     Czas = edit(this, "Czas", {144, 425, 81, 21});
     Napiecie = edit(this, "Napiecie", {144, 450, 81, 21});
@@ -109,6 +111,8 @@ CapacitorTab::CapacitorTab(QWidget *parent) : TransientTab("TabSheet5", kCapacit
 void CapacitorTab::setUpSpeech()
 {
     setAccessibleName(QStringLiteral("Ładowanie kondensatora"));
+    // F1 anywhere on the tab opens its help page.
+    setHelpTopic(this, QStringLiteral("ładowanie kondensatora"));
     describe(Image6, QStringLiteral("Schemat obwodu"),
              QStringLiteral("Bateria o napięciu U, rezystor R, kondensator C i wyłącznik połączone szeregowo."));
     describe(Image5, QStringLiteral("Wykres ładowania kondensatora"),
@@ -171,12 +175,9 @@ void CapacitorTab::Button1Click()
 {
     const CapacitorInputs inputs = {Czas->text().toStdString(), Napiecie->text().toStdString(),
                                     Rezystancja->text().toStdString(), pojemnosc->text().toStdString()};
-    // Until the press is through, the plot may be half drawn.
-    Image5->setAccessibleDescription(QStringLiteral("Obliczenie przerwał błąd; wykres może być niepełny."));
     press([&](Surface &image5, TextTable &grid1, PlotTrace &trace) {
         capacitorPress(inputs, decimalSeparator(), image5, grid1, readouts_, &trace);
     });
-    Image5->setAccessibleDescription(plotDescription());
 }
 
 void CapacitorTab::Button2Click()

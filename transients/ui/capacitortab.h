@@ -53,8 +53,8 @@ public slots:
 
 private:
     void showReadouts() override;
+    QString plotDescription() const override;
     void setUpSpeech();
-    QString plotDescription() const;
 
     CapacitorReadouts readouts_;
 };

@@ -1,5 +1,6 @@
 #include "transients/ui/plotcursor.h"
 
+#include "common/ui/accessibility.h"
 #include "common/ui/controls.h"
 #include "common/ui/programstyle.h"
 #include "transients/surface.h"
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -137,10 +139,10 @@ bool PlotCursor::stepKey(int key)
     if (count_ == 0)
         return false;
     switch (key) {
-    case Qt::Key_Left: showSample(sample_ == 0 ? count_ : std::max(sample_ - 1, 1)); return true;
-    case Qt::Key_Right: showSample(sample_ == 0 ? 1 : sample_ + 1); return true;
-    case Qt::Key_Home: showSample(1); return true;
-    case Qt::Key_End: showSample(count_); return true;
+    case Qt::Key_Left: showSample(sample_ == 0 ? count_ : std::max(sample_ - 1, 1)); break;
+    case Qt::Key_Right: showSample(sample_ == 0 ? 1 : sample_ + 1); break;
+    case Qt::Key_Home: showSample(1); break;
+    case Qt::Key_End: showSample(count_); break;
     case Qt::Key_Escape:
         if (sample_ == 0)
             return false;  // nothing to hide: the key goes on as before
@@ -148,6 +150,12 @@ bool PlotCursor::stepKey(int key)
         return true;
     default: return false;
     }
+    // A screen reader hears the sample the key went to.
+    QStringList texts;
+    for (const Reading &line : readings())
+        texts << line.text;
+    announce(view_, texts.join(QStringLiteral("; ")));
+    return true;
 }
 
 bool PlotCursor::eventFilter(QObject *watched, QEvent *event)

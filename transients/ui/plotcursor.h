@@ -21,11 +21,10 @@ class SurfaceView;
 //
 // Moving the mouse over the plot puts it on the nearest sample, and leaving the plot hides it.
 // With the keyboard focus on the plot, Left and Right step from sample to sample, Home and End
-// jump to the ends and Escape hides it; while the plot has the focus the program's focus mark
-// (drawFocusMark) frames it, as it does every other control.
-// It shows nothing while there are no samples. A move repaints only where the line and the box
-// were and are: nothing while the pointer stays in one sample's column at one height, the box
-// alone while it follows the pointer up and down that column.
+// jump to the ends (a screen reader hears the sample's readings, announce) and Escape hides it; while the plot has the
+// focus the program's focus mark (drawFocusMark) frames it, as it does every other control. It shows nothing while
+// there are no samples. A move repaints only where the line and the box were and are: nothing while the pointer stays
+// in one sample's column at one height, the box alone while it follows the pointer up and down that column.
 class PlotCursor : public QWidget
 {
 public:

@@ -4,8 +4,9 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/decimalseparator.h"
 #include "common/ui/errorbox.h"
+#include "common/ui/helpmarks.h"
 #include "transients/plotframes.h"
-#include "transients/ui/circuitpictures.h"
+#include "transients/circuitpictures.h"
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
 #include "transients/ui/tablook.h"
@@ -50,6 +51,7 @@ RcTab::RcTab(QWidget *parent) : TransientTab("TabSheet6", kRcKind, parent)
     Label112 = label(this, "Label112", 16, 400, QStringLiteral("Czas symulacji [s]"), kLargeFont, kBlueText);
     Label113 = label(this, "Label113", 248, 400, QStringLiteral("Rezystancja R ["), kLargeFont, kBlueText);
     Label114 = label(this, "Label114", 342, 400, QStringLiteral("Ω]"), kLargeFont, kBlueText);
+    keepAfter(Label114, Label113);
     Label115 = label(this, "Label115", 16, 425, QStringLiteral("Pojemność C [F]"), kLargeFont, kBlueText);
     Label116 = label(this, "Label116", 248, 425, QStringLiteral("Nap. początkowe na C [V]"), kLargeFont, kBlueText);
     Label117 = label(this, "Label117", 16, 450, QStringLiteral("Składowa stała [ V ]"), kLargeFont, kBlueText);
@@ -97,6 +99,8 @@ RcTab::RcTab(QWidget *parent) : TransientTab("TabSheet6", kRcKind, parent)
 void RcTab::setUpSpeech()
 {
     setAccessibleName(QStringLiteral("Obwód RC"));
+    // F1 anywhere on the tab opens its help page.
+    setHelpTopic(this, QStringLiteral("obwód RC"));
     describe(Image8, QStringLiteral("Schemat obwodu"),
              QStringLiteral("Źródło napięcia U, rezystor R, kondensator C i wyłącznik połączone szeregowo."));
     describe(Image7, QStringLiteral("Wykres napięć w obwodzie RC"),
@@ -165,12 +169,9 @@ void RcTab::Button3Click()
                              PojemnoscRC->text().toStdString(),   Nap_PoczRC->text().toStdString(),
                              Sklad_StalaRC->text().toStdString(), Sklad_ZmiennaRC->text().toStdString(),
                              OkresRC->text().toStdString(),       KatRC->text().toStdString()};
-    // Until the press is through, the plot may be half drawn.
-    Image7->setAccessibleDescription(QStringLiteral("Obliczenie przerwał błąd; wykres może być niepełny."));
     press([&](Surface &image7, TextTable &grid2, PlotTrace &trace) {
         rcPress(inputs, decimalSeparator(), image7, grid2, readouts_, &trace);
     });
-    Image7->setAccessibleDescription(plotDescription());
 }
 
 void RcTab::Button4Click()

@@ -47,8 +47,8 @@ public slots:
 
 private:
     void showReadouts() override;
+    QString plotDescription() const override;
     void setUpSpeech();
-    QString plotDescription() const;
 
     RcReadouts readouts_;
 };

@@ -231,8 +231,7 @@ void ResultGrid::contextMenuEvent(QContextMenuEvent *event)
         const QPoint corner = viewport()->rect().intersects(current) ? current.bottomLeft() : QPoint();
         place = viewport()->mapToGlobal(corner);
     }
-    followProgramZoom(&menu);
-    menu.exec(place);
+    menu.exec(place);  // follows the program's zoom, as every menu does
     event->accept();
 }
 

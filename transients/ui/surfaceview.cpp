@@ -1,5 +1,6 @@
 #include "transients/ui/surfaceview.h"
 
+#include "common/ui/picturepainter.h"
 #include "transients/surface.h"
 
 #include <QImage>
@@ -19,7 +20,7 @@ void SurfaceView::setSurface(const Surface *surface)
 {
     surface_ = surface;
     updateOpaque();
-    update();
+    refresh();
 }
 
 void SurfaceView::setZoom(qreal zoom)
@@ -47,6 +48,14 @@ void SurfaceView::paintEvent(QPaintEvent *event)
     const QImage image(reinterpret_cast<const uchar *>(surface_->bits()), surface_->width(), surface_->height(),
                        static_cast<qsizetype>(surface_->width()) * 4, QImage::Format_RGB32);
     QPainter painter(this);
+    const qreal deviceScale = zoom_ * painter.device()->devicePixelRatio();
+    if (deviceScale != 1.0 && vectors_ && !pixelsOnly_) {
+        if (!shown_)
+            shown_ = vectors_();
+        painter.scale(zoom_, zoom_);
+        paintPicture(painter, *shown_, deviceScale);
+        return;
+    }
     if (zoom_ == 1.0) {
         painter.drawImage(event->rect(), image, event->rect());
         return;

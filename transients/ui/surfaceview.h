@@ -1,17 +1,25 @@
 #pragma once
 
+#include "common/drawing.h"
 #include "common/ui/zoom.h"
 
 #include <QTransform>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 namespace vorneta {
 
 class Surface;
 
 // A plot area on screen: shows its drawing surface unscaled from the top-left corner, and
-// nothing at all while there is no surface yet. Zoomed, every surface pixel becomes a block of
-// screen pixels (nearest neighbour, never blended), so only the surface's own colours appear.
+// nothing at all while there is no surface yet. Drawn one device pixel per surface pixel (100 %
+// on an ordinary screen) it shows the surface's pixels themselves. Drawn larger (a zoom, a
+// screen's device pixel ratio) it shows the surface as vectors, drawn at the device's resolution
+// from the list its owner gives (shownPlot, from the surface, the frame and the press's trace),
+// aliased in the surface's own colours; without such a list every surface pixel becomes a block
+// of device pixels (nearest neighbour, never blended).
 class SurfaceView : public QWidget, public Zoomable
 {
 public:
@@ -21,8 +29,19 @@ public:
     void setSurface(const Surface *surface);
     const Surface *surface() const { return surface_; }
 
-    // Shows the surface's pixels as they are now (after a press has drawn on it).
-    void refresh() { update(); }
+    // The surface as vectors, made when first drawn larger after each refresh.
+    void setVectors(std::function<drawing::Picture()> vectors) { vectors_ = std::move(vectors); }
+
+    // Shows the surface as it is now (after a press has drawn on it).
+    void refresh()
+    {
+        shown_.reset();
+        update();
+    }
+
+    // While set, the surface is shown in blocks at every scale: a picture of the plot's pixels
+    // is taken.
+    void setPixelsOnly(bool pixelsOnly) { pixelsOnly_ = pixelsOnly; }
 
     void setZoom(qreal zoom) override;
 
@@ -40,6 +59,9 @@ private:
 
     const Surface *surface_ = nullptr;
     qreal zoom_ = 1.0;
+    std::function<drawing::Picture()> vectors_;
+    std::optional<drawing::Picture> shown_;
+    bool pixelsOnly_ = false;
 };
 
 }  // namespace vorneta

@@ -29,6 +29,7 @@ QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, co
     b->setFont(tabFont(pixelSize));
     setColour(b, QPalette::ButtonText, colour);
     b->setAutoDefault(false);
+    pressOnEnter(b);
     b->setGeometry(geometry);
     return b;
 }

@@ -30,7 +30,8 @@ QLabel *label(QWidget *parent, const char *name, int left, int top, const QStrin
 // An empty edit box.
 QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry);
 
-// A push button with its caption in the given font size and colour.
+// A push button with its caption in the given font size and colour, pressed by the space bar
+// or Enter while it has the focus.
 QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QString &caption,
                     int pixelSize = kSmallFont, QColor colour = QColor());
 

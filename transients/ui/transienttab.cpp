@@ -4,7 +4,9 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
+#include "common/ui/picturepainter.h"
 #include "common/ui/zoom.h"
+#include "transients/plotpicture.h"
 #include "transients/ui/plotcursor.h"
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
@@ -17,10 +19,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QPen>
-#include <QPolygonF>
-
-#include <algorithm>
 
 namespace vorneta {
 
@@ -29,22 +27,6 @@ namespace {
 QColor colourOf(Colour colour)
 {
     return QColor(QRgb(colour));
-}
-
-// A point of the drawing at the middle of its pixel. A row far off the surface is brought to
-// within 2^20 pixels of it: the lines of a curve join samples one column apart, so where such
-// a line crosses the surface it moves by less than a thousandth of a pixel, and no painter
-// meets coordinates of 10^18.
-QPointF pixelCentre(Pixel x, Pixel y)
-{
-    constexpr Pixel kFar = Pixel(1) << 20;
-    return QPointF(qreal(std::clamp(x, -kFar, kFar)) + 0.5, qreal(std::clamp(y, -kFar, kFar)) + 0.5);
-}
-
-void drawLines(QPainter &painter, std::span<const FrameLine> lines)
-{
-    for (const FrameLine &l : lines)
-        painter.drawLine(pixelCentre(l.x0, l.y0), pixelCentre(l.x1, l.y1));
 }
 
 }  // namespace
@@ -73,6 +55,7 @@ SurfaceView *TransientTab::makePlot(const char *name, const QRect &geometry)
     plot_->installEventFilter(this);
     markAsChart(plot_);
     cursor_ = new PlotCursor(plot_);
+    plot_->setVectors([this] { return shownPlot(*surface_, kind_.frameUnder, *trace_, kind_.frameOver); });
     return plot_;
 }
 
@@ -179,6 +162,8 @@ void TransientTab::press(const std::function<void(Surface &, TextTable &, PlotTr
         cursor_->setSamples(trace_->sampleCount, trace_->firstSampleX,
                             [this](int sample) { return readingsAt(sample); });
     };
+    // Until the press is through, the plot may be half drawn.
+    plot_->setAccessibleDescription(QStringLiteral("Obliczenie przerwał błąd; wykres może być niepełny."));
     try {
         run(plotSurface(), table_, *trace_);
     } catch (...) {
@@ -186,6 +171,9 @@ void TransientTab::press(const std::function<void(Surface &, TextTable &, PlotTr
         throw;
     }
     show();
+    const QString drawn = plotDescription();
+    plot_->setAccessibleDescription(drawn);
+    announce(plot_, drawn);
 }
 
 QSize TransientTab::plotSize() const
@@ -205,6 +193,7 @@ QImage TransientTab::plotImage(int scale)
     QImage image(plotSize() * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     cursor_->setSuppressed(true);
+    plot_->setPixelsOnly(true);
     const qreal zoom = plot_->surfaceToWidget().m11();
     if (zoom == 1.0) {
         image.setDevicePixelRatio(scale);
@@ -215,38 +204,18 @@ QImage TransientTab::plotImage(int scale)
         render(&painter, QPoint(), QRegion(plot_->geometry()), DrawWindowBackground | DrawChildren);
     }
     cursor_->setSuppressed(false);
+    plot_->setPixelsOnly(false);
     image.setDevicePixelRatio(scale);
     return image;
 }
 
 void TransientTab::drawPlot(QPainter &painter) const
 {
-    const QRect area(QPoint(), plotSize());
+    const QSize size = plotSize();
     painter.save();
-    painter.setClipRect(area);
-    painter.fillRect(area, Qt::white);
-
-    QPen pen(Qt::black, 1);
-    pen.setCosmetic(false);  // a line as wide as a pixel of the plot, however it is scaled
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    drawLines(painter, kind_.frameUnder);
-    for (int c = 0; c < trace_->curveCount; ++c) {
-        const PlotTrace::Curve &curve = trace_->curves[static_cast<std::size_t>(c)];
-        QPolygonF points;
-        points.reserve(curve.count);
-        for (int i = 0; i < curve.count; ++i) {
-            const PlotTrace::Point &p = curve.points[static_cast<std::size_t>(i)];
-            points << pixelCentre(p.x, p.y);
-        }
-        pen.setColor(colourOf(curve.colour));
-        painter.setPen(pen);
-        painter.drawPolyline(points);
-    }
-    pen.setColor(Qt::black);
-    painter.setPen(pen);
-    drawLines(painter, kind_.frameOver);
+    painter.setClipRect(QRect(QPoint(), size));
+    paintPicture(painter, plotVectors(size.width(), size.height(), kind_.frameUnder, *trace_, kind_.frameOver),
+                 painter.deviceTransform().m11());
 
     // The labels over the plot, where they stand on screen, on their own backgrounds, in the
     // painter's font family at their own size at 100 %, whatever the zoom they are shown at.
@@ -296,8 +265,7 @@ void TransientTab::showPlotMenu(QPoint globalPos)
     entry("copyPlot", QStringLiteral("Kopiuj wykres"), [this] { copyPlot(); });
     entry("savePlot", QStringLiteral("Zapisz wykres jako…"), [this] { emit plotSaveRequested(); });
     entry("printPlot", QStringLiteral("Drukuj…"), [this] { emit printRequested(); });
-    followProgramZoom(&menu);
-    menu.exec(globalPos);
+    menu.exec(globalPos);  // follows the program's zoom, as every menu does
 }
 
 void TransientTab::copyPlot()

@@ -117,8 +117,9 @@ protected:
 
     // A press of "Wykres": runs the press on the plot's surface, the table and the plot's
     // trace, then shows the readouts, the plot, the grid and the cursor as the press left them.
-    // A press that fails part-way shows what it wrote and drew before the failure, which then
-    // goes on to the guard.
+    // The plot's description is then plotDescription(), which a screen reader hears at once
+    // (announce). A press that fails part-way shows what it wrote and drew before the failure,
+    // which then goes on to the guard; the plot's description says it may be incomplete.
     void press(const std::function<void(Surface &, TextTable &, PlotTrace &)> &run);
 
     // "Zapis tabeli".
@@ -141,6 +142,8 @@ protected:
 
     // Shows the readouts the last press wrote.
     virtual void showReadouts() = 0;
+    // The plot in words once a press has drawn it.
+    virtual QString plotDescription() const = 0;
 
     // The plot about to be drawn (on the screen or into a picture) makes its pixels; its
     // context menu.

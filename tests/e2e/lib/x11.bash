@@ -21,7 +21,8 @@ e2e_lib=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 # Begins the whole-program test $1 (it names itself "$1.sh" in its messages), once it runs
 # under its own X server:
 #  - $work, a folder of its own for what the test makes: removed when the test passes, kept
-#    when it fails;
+#    when it fails; a test that runs itself again (in a D-Bus session of its own) keeps the
+#    same folder and user in the run it execs;
 #  - $shots, the screenshots' folder: $VORNETA_E2E_SHOTS, or $work/shots;
 #  - with --home, a user of its own: HOME=$home, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME
 #    and XDG_RUNTIME_DIR, all under $work, so that neither the program's settings nor Assistant's
@@ -34,7 +35,8 @@ e2e_lib=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 #    program, a checker, a window manager) is ended, with its children (Assistant).
 e2e_begin() {
   e2e_name=$1
-  work=$(mktemp -d)
+  work=${VORNETA_E2E_WORK:-$(mktemp -d)}
+  export VORNETA_E2E_WORK=$work
   shots=${VORNETA_E2E_SHOTS:-$work/shots}
   mkdir -p "$shots"
   pid=
@@ -236,4 +238,32 @@ wait_dialog() {
     sleep 0.1
   done
   return 1
+}
+
+# The main window's content read off a screenshot, for the zoom tests. The first tab's diagram
+# is a white picture 593 pixels wide at 100 %, whose upper rows hold nothing but white: its
+# width tells the zoom, its left edge where the content stands.
+#
+# The first row, from the top, of a run of ten white pixels in the column $2 of screenshot $1.
+white_top() {
+  convert "$shots/$1.png" -crop "1x$(identify -format %h "$shots/$1.png")+$2+0" +repage -depth 8 txt:- |
+    awk -F'[(,:)]' 'NR > 1 { white = ($4 == 255 && $5 == 255 && $6 == 255);
+                            run = white ? run + 1 : 0; if (run == 10) { print $2 - 9; exit } }'
+}
+# The widest run of white pixels, and where it starts, in the rows $2 to $2 + $3 of screenshot
+# $1: "width left".
+white_run_at() {
+  convert "$shots/$1.png" -crop "$(identify -format %w "$shots/$1.png")x$3+0+$2" +repage -depth 8 txt:- |
+    awk -F'[(,:)]' 'NR > 1 { if ($2 != row) { row = $2; run = 0 }
+                            white = ($4 == 255 && $5 == 255 && $6 == 255);
+                            run = white ? run + 1 : 0; if (run > best) { best = run; left = $1 - run + 1 } }
+                   END { print best + 0, left + 0 }'
+}
+# The diagram in screenshot $1, found in its column $2: "width left top", or nothing.
+diagram_at() {
+  local top width left
+  top=$(white_top "$1" "$2")
+  [ -n "$top" ] || return 1
+  read -r width left < <(white_run_at "$1" "$top" 12)
+  echo "$width $left $top"
 }
