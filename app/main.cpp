@@ -1,6 +1,6 @@
 // Vorneta: start-up and shutdown.
 #include "app/commandline.h"
-#include "app/program.h"
+#include "app/ui/program.h"
 #include "circuits/quantities.h"
 
 #include <QApplication>

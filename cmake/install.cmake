@@ -13,7 +13,7 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/vorneta-lesson.xml DESTINATION share/mim
 
 # The icon tool draws the program icon at a given size, with the same code as the program's
 # window icon, on Qt's offscreen platform while the project builds.
-if(EXISTS ${PROJECT_SOURCE_DIR}/app/pictures.h)
+if(EXISTS ${PROJECT_SOURCE_DIR}/app/ui/pictures.h)
   add_executable(vorneta_makeicons ${PROJECT_SOURCE_DIR}/tools/makeicons.cpp)
   target_link_libraries(vorneta_makeicons PRIVATE vorneta_ui)
 

@@ -3,7 +3,7 @@
 #include "shellsupport.h"
 
 #include "common/ui/fonts.h"
-#include "app/pictures.h"
+#include "app/ui/pictures.h"
 #include "common/errors.h"
 #include "common/ui/errorbox.h"
 

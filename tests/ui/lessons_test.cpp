@@ -6,8 +6,8 @@
 #include "shellsupport.h"
 #include "tests/ui/printers.h"
 
-#include "app/mainwindow.h"
-#include "app/splashscreen.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/splashscreen.h"
 #include "common/ui/errorbox.h"
 #include "export/lessonfile.h"
 #include "export/ui/lessonfiles.h"

@@ -4,7 +4,7 @@
 // announced as a status bar's notification (a slider's step, a tab chosen, a press's result, the
 // plot cursor's sample). Enter on a button, and the focus after the error box, belong here too:
 // they are what a screen reader's user does and hears. Orca itself is heard in tests/e2e/orca.sh.
-#include "app/mainwindow.h"
+#include "app/ui/mainwindow.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"

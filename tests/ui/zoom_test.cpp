@@ -3,11 +3,11 @@
 // and the wheel, full screen, the zoom remembered, and the error box following it.
 #include "shellsupport.h"
 
-#include "app/helplayer.h"
-#include "app/mainwindow.h"
-#include "app/pictures.h"
-#include "app/splashscreen.h"
-#include "app/windowzoom.h"
+#include "app/ui/helplayer.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/pictures.h"
+#include "app/ui/splashscreen.h"
+#include "app/ui/windowzoom.h"
 #include "circuits/diagrams.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"

@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "app/ui/pictures.h"
 
 #include <QFont>
 #include <QApplication>

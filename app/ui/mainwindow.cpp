@@ -1,8 +1,8 @@
-#include "app/mainwindow.h"
+#include "app/ui/mainwindow.h"
 
-#include "app/aboutbox.h"
-#include "app/helplayer.h"
-#include "app/windowzoom.h"
+#include "app/ui/aboutbox.h"
+#include "app/ui/helplayer.h"
+#include "app/ui/windowzoom.h"
 #include "circuits/ui/kirchhoffcurrenttab.h"
 #include "circuits/ui/kirchhoffvoltagetab.h"
 #include "circuits/ui/ohmtab.h"

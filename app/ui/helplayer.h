@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/helpviewer.h"
+#include "app/ui/helpviewer.h"
 #include "common/ui/helpmarks.h"
 
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "app/assistanthelpviewer.h"
+#include "app/ui/assistanthelpviewer.h"
 
 #include "help/keywords.h"  // made by the build from help/vorneta.qhp
 

@@ -1,7 +1,7 @@
-#include "app/splashscreen.h"
+#include "app/ui/splashscreen.h"
 
-#include "app/mainwindow.h"
-#include "app/pictures.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/pictures.h"
 #include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
 

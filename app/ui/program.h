@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/helplayer.h"
-#include "app/helpviewer.h"
+#include "app/ui/helplayer.h"
+#include "app/ui/helpviewer.h"
 
 #include <QString>
 

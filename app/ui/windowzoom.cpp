@@ -1,4 +1,4 @@
-#include "app/windowzoom.h"
+#include "app/ui/windowzoom.h"
 
 #include "common/ui/errorbox.h"
 

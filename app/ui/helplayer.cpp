@@ -1,4 +1,4 @@
-#include "app/helplayer.h"
+#include "app/ui/helplayer.h"
 
 #include <QApplication>
 #include <QKeyEvent>

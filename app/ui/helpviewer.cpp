@@ -1,6 +1,6 @@
-#include "app/helpviewer.h"
+#include "app/ui/helpviewer.h"
 
-#include "app/assistanthelpviewer.h"
+#include "app/ui/assistanthelpviewer.h"
 
 namespace vorneta {
 

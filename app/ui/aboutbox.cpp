@@ -1,9 +1,9 @@
-#include "app/aboutbox.h"
+#include "app/ui/aboutbox.h"
 
 #include "common/ui/helpmarks.h"
 
 #include "common/ui/fonts.h"
-#include "app/pictures.h"
+#include "app/ui/pictures.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
