@@ -137,7 +137,10 @@ public:
 
     void font(const Font &f)
     {
-        out += f.face == Face::Program ? "{\"face\":\"program\",\"size\":" : "{\"face\":\"scalable\",\"size\":";
+        static constexpr const char *faces[] = {"program", "scalable", "title"};
+        out += "{\"face\":\"";
+        out += faces[static_cast<int>(f.face)];
+        out += "\",\"size\":";
         number(f.pixelSize);
         out += '}';
     }
@@ -189,6 +192,24 @@ public:
         raw(",\"pen\":");
         pen(a.pen);
         smooth(a.smooth);
+    }
+    void item(const Curve &c)
+    {
+        raw("{\"curve\":");
+        numbers({c.from.x, c.from.y, c.control.x, c.control.y, c.to.x, c.to.y});
+        paint(c.paint);
+    }
+    void item(const FittedText &t)
+    {
+        raw("{\"fittedText\":");
+        string(t.text);
+        raw(",\"box\":");
+        numbers({t.topLeft.x, t.topLeft.y, t.width, t.height});
+        raw(",\"font\":");
+        font(t.font);
+        raw(",\"fill\":");
+        colour(t.fill);
+        smooth(t.smooth);
     }
     void item(const Text &t)
     {

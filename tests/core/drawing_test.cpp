@@ -32,6 +32,14 @@ TEST(DrawingJson, EveryItemWithItsAttributes)
          R"({"ellipse":[270,273,12,12],"pen":{"colour":"#000000","width":0,"cap":"square","join":"bevel"},"fill":null})"},
         {Arc{{10, 10}, 5, 3, 90, -45.25, hairline, true},
          R"({"arc":[10,10,5,3,90,-45.25],"pen":{"colour":"#000000","width":0,"cap":"square","join":"bevel"},"smooth":true})"},
+        {Curve{{250, 400}, {249.1, 385}, {247, 375}, {wide, 0xFFFF00, true}},
+         R"({"curve":[250,400,249.1,385,247,375],"pen":{"colour":"#123456","width":2.5,"cap":"round","join":"miter"},)"
+         R"("fill":"#ffff00","smooth":true})"},
+        {FittedText{"Vorneta \"ź\"", {Face::Title, 100}, {8, 340}, 150, 50, kBlue, true},
+         R"({"fittedText":"Vorneta \"ź\"","box":[8,340,150,50],"font":{"face":"title","size":100},"fill":"#0000ff",)"
+         R"("smooth":true})"},
+        {FittedText{"V", {Face::Scalable, 11}, {0, 0}, 1, 2, kBlack},
+         R"({"fittedText":"V","box":[0,0,1,2],"font":{"face":"scalable","size":11},"fill":"#000000"})"},
         {Text{{86, 128},
               Across::InkRight,
               Down::InkMiddle,

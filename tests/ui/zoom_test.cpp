@@ -3,9 +3,9 @@
 // and the wheel, full screen, the zoom remembered, and the error box following it.
 #include "shellsupport.h"
 
+#include "app/shellpictures.h"
 #include "app/ui/helplayer.h"
 #include "app/ui/mainwindow.h"
-#include "app/ui/pictures.h"
 #include "app/ui/splashscreen.h"
 #include "app/ui/windowzoom.h"
 #include "circuits/diagrams.h"
@@ -718,7 +718,7 @@ TEST_F(DeviceScale, PicturesAndPlotsAreDrawnForTheDevicePixels)
         {form1.TabSheet4->Image4, list(powerDiagram), {593, 393}},
         {form1.TabSheet5->Image6, list(capacitorCircuitPicture), {165, 124}},
         {form1.TabSheet6->Image8, list(rcCircuitPicture), {209, 124}},
-        {splash.Image1, drawSplashPicture, {400, 400}},
+        {splash.Image1, list(splashPicture), {400, 400}},
     };
     for (const Picture &p : pictures) {
         SCOPED_TRACE(p.label->window()->objectName().toStdString() + " " + p.label->objectName().toStdString());
