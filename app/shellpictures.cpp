@@ -114,15 +114,13 @@ public:
             const double x = centre + i * 7.0;
             const double h = heights[std::abs(i)];
             const double lean = (i % 3) * 3.0 - 3.0 + i * 0.6;
-            picture.items.push_back(Curve{{x, kGround}, {x + lean * 0.3, kGround - h * 0.6}, {x + lean, kGround - h}, blade});
+            picture.items.push_back(
+                Curve{{x, kGround}, {x + lean * 0.3, kGround - h * 0.6}, {x + lean, kGround - h}, blade});
         }
     }
 
     // "Vorneta" fitted into about 150 x 50 pixels in the lower-left corner.
-    void name()
-    {
-        picture.items.push_back(FittedText{"Vorneta", {Face::Title, 100}, {8, 340}, 150, 50, kBlue, true});
-    }
+    void name() { picture.items.push_back(FittedText{"Vorneta", {Face::Title, 100}, {8, 340}, 150, 50, kBlue, true}); }
 
 private:
     void line(Point from, Point to, const Pen &pen) { picture.items.push_back(Line{from, to, pen, true}); }

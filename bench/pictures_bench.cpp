@@ -26,9 +26,9 @@ drawing::Picture programIconAt100()
     return programIconPicture(32);
 }
 
-drawing::Picture (*const kPictures[])() = {ohmDiagram,       kirchhoffCurrentDiagram, kirchhoffVoltageDiagram,
-                                           powerDiagram,     capacitorCircuitPicture, rcCircuitPicture,
-                                           splashPicture,    programIconAt100};
+drawing::Picture (*const kPictures[])() = {ohmDiagram,    kirchhoffCurrentDiagram, kirchhoffVoltageDiagram,
+                                           powerDiagram,  capacitorCircuitPicture, rcCircuitPicture,
+                                           splashPicture, programIconAt100};
 
 // A pressed plot: its surface, trace and frame.
 struct Pressed

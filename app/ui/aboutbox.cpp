@@ -1,9 +1,10 @@
 #include "app/ui/aboutbox.h"
 
+#include "app/shellpictures.h"
+
 #include "common/ui/helpmarks.h"
 
 #include "common/ui/fonts.h"
-#include "app/ui/pictures.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
@@ -58,8 +59,8 @@ TForm2::TForm2(QWidget *parent)
     Bevel1->setFrameShape(QFrame::Box);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
-    Image1 =
-        makePicture(this, "Image1", {8, 8, 33, 33}, [](qreal scale) { return drawProgramIcon(qRound(32 * scale)); });
+    // The icon at 100 %, drawn at whatever zoom the box is shown at.
+    Image1 = makePicture(this, "Image1", {8, 8, 33, 33}, [] { return programIconPicture(32); });
 
     Label3 = makeLabel(this, "Label3",
                        QStringLiteral("Obwody elektryczne w ćwiczeniach. "

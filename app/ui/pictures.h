@@ -5,12 +5,8 @@
 
 namespace vorneta {
 
-// The splash screen's picture, 400 x 400 (times `scale` device pixels) on lime: a lattice pylon with its conductors,
-// the sun behind it, grass at its foot and the program's name in large blue letters.
-QImage drawSplashPicture(qreal scale = 1);
-
-// The program icon at size x size pixels (16 to 256), drawn at that size: a blue meter with a
-// white display reading 17V, two red terminals with dark-red leads, on a yellow ground.
+// The program icon (app/shellpictures.h) drawn at size x size pixels (16 to 256), from its list
+// laid out for that size.
 QImage drawProgramIcon(int size);
 
 // The icon at the sizes a desktop asks for, each drawn when it is first asked for.

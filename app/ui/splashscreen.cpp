@@ -1,7 +1,7 @@
 #include "app/ui/splashscreen.h"
 
+#include "app/shellpictures.h"
 #include "app/ui/mainwindow.h"
-#include "app/ui/pictures.h"
 #include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
 
@@ -28,7 +28,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     setColour(this, QPalette::Window, QColor(0, 255, 0));
     setAutoFillBackground(true);
 
-    Image1 = makePicture(this, "Image1", {8, 0, 401, 401}, drawSplashPicture);
+    Image1 = makePicture(this, "Image1", {8, 0, 401, 401}, splashPicture);
 }
 
 void TForm3::setMainWindow(std::function<TForm1 *()> form1)

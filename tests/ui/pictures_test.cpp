@@ -97,7 +97,8 @@ int mixedBlocks(const QImage &image)
     for (int y = 0; y + 1 < image.height(); y += 2)
         for (int x = 0; x + 1 < image.width(); x += 2) {
             const QRgb first = image.pixel(x, y);
-            mixed += image.pixel(x + 1, y) != first || image.pixel(x, y + 1) != first || image.pixel(x + 1, y + 1) != first
+            mixed +=
+                image.pixel(x + 1, y) != first || image.pixel(x, y + 1) != first || image.pixel(x + 1, y + 1) != first
                 ? 1
                 : 0;
         }
@@ -134,7 +135,8 @@ TEST_P(PictureFonts, TheSplashAndTheIconAtEverySizeAreTheirKeptPixels)
         ASSERT_FALSE(expected.isNull());
         EXPECT_EQ(difference(rgb(pictureImage(kept.picture, 1)), expected), "") << "drawn into a picture";
         const drawing::Picture picture = kept.picture;
-        PictureLabel label(nullptr, "Image1", QRect(0, 0, picture.width, picture.height), [picture] { return picture; });
+        PictureLabel label(nullptr, "Image1", QRect(0, 0, picture.width, picture.height),
+                           [picture] { return picture; });
         EXPECT_EQ(difference(rgb(label.grab().toImage()), expected), "") << "painted by its label";
     }
     // The window icon and the icon files, at each size from its own list.
@@ -165,7 +167,8 @@ TEST(Pictures, TheSplashAndTheIconDrawnLargerAreVectorsNotEnlargedPixels)
         label.setZoom(2);
         const QImage shown = rgb(label.grab().toImage());
         EXPECT_EQ(difference(shown, rgb(pictureImage(picture, 2))), "");
-        const QImage blocks = rgb(pictureImage(picture, 1)).scaled(large, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QImage blocks =
+            rgb(pictureImage(picture, 1)).scaled(large, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         EXPECT_NE(difference(shown, blocks), "");
         EXPECT_EQ(mixedBlocks(blocks), 0);
         EXPECT_GT(mixedBlocks(shown), finerBlocks);
