@@ -5,7 +5,8 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-asan bench fuzz package format format-check clean
+WEB_BUILD  ?= build-web
+.PHONY: all deps build run test test-asan bench fuzz package format format-check clean web
 
 all: build
 
@@ -21,7 +22,15 @@ build: deps $(BUILD)/build.ninja
 run: build
 	./$(BUILD)/vorneta
 
-test: build
+# The page: the core built to WebAssembly with emscripten, and build-web/vorneta.html, one file
+# with everything inside (web/build.mjs).
+web: deps
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD)/core -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DVORNETA_CORE_ONLY=ON -DVORNETA_WEB=ON -DVORNETA_TESTS=OFF -DVORNETA_BENCH=OFF >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD)/core -j $(JOBS)
+	cd web && npx tsc -p . && node build.mjs ../$(WEB_BUILD)/core/vorneta_web.js ../$(WEB_BUILD)/vorneta.html
+
+test: build web
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The whole suite once more with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -56,4 +65,4 @@ format-check: deps
 	@clang-format --dry-run --Werror --style=file $(SOURCES)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
