@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 WEB_BUILD  ?= build-web
-.PHONY: all deps build run test test-asan bench fuzz package format format-check clean web
+.PHONY: all deps build run test test-asan bench fuzz package format format-check clean web bench-web
 
 all: build
 
@@ -42,6 +42,10 @@ test-asan: deps
 
 bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/vorneta_bench --benchmark_min_time=0.2
+
+# The page in Debian's chromium: size, first paint, a slider step, a press.
+bench-web: web
+	node bench/web/page.mjs
 
 # The parser's libFuzzer target; not part of CI. FUZZ_SECONDS sets how long it runs.
 FUZZ_SECONDS ?= 600

@@ -29,6 +29,14 @@ for (const name of readdirSync(helpFolder).filter((n) => n.endsWith('.html')).so
     /<link rel="stylesheet" type="text\/css" href="styl.css">/, `<style>${style}</style>`);
 }
 
+// The keyword index, as the desktop's help finds pages: the help project's <keyword> entries.
+const project = readFileSync(path.join(helpFolder, 'vorneta.qhp'), 'utf8');
+const keywords = {};
+for (const m of project.matchAll(/<keyword name="([^"]*)" ref="([^"]*)"\/>/g)) {
+  const name = m[1].replace(/&quot;/g, '"').replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&');
+  keywords[name] ??= m[2];
+}
+
 const bundle = await build({
   entryPoints: [path.join(here, 'src', 'main.ts')],
   bundle: true,
@@ -36,7 +44,7 @@ const bundle = await build({
   format: 'iife',
   minify: true,
   target: 'es2020',
-  define: { VORNETA_HELP: JSON.stringify(help) },
+  define: { VORNETA_HELP: JSON.stringify(help), VORNETA_KEYWORDS: JSON.stringify(keywords) },
 });
 
 // A script's text inside <script>: "</script" must not end it early.

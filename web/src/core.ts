@@ -23,6 +23,11 @@ export class Core {
   private readonly rows: (tab: number) => number;
   private readonly tableFile: (tab: number) => number;
   private readonly answerSize: () => number;
+  private readonly tabCountOf: () => number;
+  private readonly tabJson: (tab: number) => number;
+  private readonly lessonNew: (tab: number) => number;
+  private readonly lessonStep: (lesson: number, slider: string, position: number, separator: number) => number;
+  private readonly lessons = new Map<number, number>();
 
   constructor(private readonly module: CoreModule) {
     const f = (name: string, args: string[]) => module.cwrap(name, 'number', args) as (...a: unknown[]) => number;
@@ -37,10 +42,33 @@ export class Core {
     this.rows = f('vorneta_table_rows', ['number']);
     this.tableFile = f('vorneta_table_file', ['number']);
     this.answerSize = f('vorneta_answer_size', []);
+    this.tabCountOf = f('vorneta_tab_count', []);
+    this.tabJson = f('vorneta_tab_json', ['number']);
+    this.lessonNew = f('vorneta_lesson_new', ['number']);
+    this.lessonStep = f('vorneta_lesson_step', ['number', 'string', 'number', 'number']);
   }
 
   private text(pointer: number): string {
     return this.module.UTF8ToString(pointer);
+  }
+
+  // The slider tabs the core describes, in the window's order.
+  tabCount(): number {
+    return this.tabCountOf();
+  }
+
+  tab(index: number): unknown {
+    return JSON.parse(this.text(this.tabJson(index)));
+  }
+
+  // A step of a slider of tab `tab`, whose state the core keeps from step to step.
+  step(tab: number, slider: string, position: number, separator: string): { readouts?: Record<string, string>; error?: string } {
+    let lesson = this.lessons.get(tab);
+    if (lesson === undefined) {
+      lesson = this.lessonNew(tab);
+      this.lessons.set(tab, lesson);
+    }
+    return JSON.parse(this.text(this.lessonStep(lesson, slider, position, separator.charCodeAt(0))));
   }
 
   pictureJson(name: string): string {
