@@ -1,93 +1,102 @@
-// The core as the page calls it: web/api.cpp through WebAssembly. Texts are UTF-8 both ways.
+// The core as the page calls it, through WebAssembly: the lessons' descriptions and slider steps
+// (common/lessonapi.h), the presses and pictures (transients/pressapi.h). Texts are UTF-8.
 
 export interface PressAnswer { error: string | null; readouts: Record<string, string> }
+export interface StepAnswer { readouts?: Record<string, string>; error?: string }
 
 export interface CoreModule {
   cwrap(name: string, returns: string | null, args: string[]): (...args: unknown[]) => unknown;
   UTF8ToString(pointer: number, maxBytes?: number): string;
+  stringToUTF8(text: string, pointer: number, maxBytes: number): void;
+  lengthBytesUTF8(text: string): number;
+  _malloc(size: number): number;
+  _free(pointer: number): void;
   HEAPU8: Uint8Array;
   HEAPU32: Uint32Array;
 }
 
-export type TransientTab = 5 | 6;
+type Fn = (...args: unknown[]) => number;
 
 export class Core {
-  private readonly picture: (name: string) => number;
-  private readonly capacitor: (...texts: unknown[]) => number;
-  private readonly rc: (...texts: unknown[]) => number;
-  private readonly plotWidth: (tab: number) => number;
-  private readonly plotHeight: (tab: number) => number;
-  private readonly plotPixels: (tab: number) => number;
-  private readonly cell: (tab: number, column: number, row: number) => number;
-  private readonly columns: (tab: number) => number;
-  private readonly rows: (tab: number) => number;
-  private readonly tableFile: (tab: number) => number;
-  private readonly answerSize: () => number;
-  private readonly tabCountOf: () => number;
-  private readonly tabJson: (tab: number) => number;
-  private readonly lessonNew: (tab: number) => number;
-  private readonly lessonStep: (lesson: number, slider: string, position: number, separator: number) => number;
+  private readonly fns = new Map<string, Fn>();
   private readonly lessons = new Map<number, number>();
+  private readonly transients = new Map<number, number>();
 
-  constructor(private readonly module: CoreModule) {
-    const f = (name: string, args: string[]) => module.cwrap(name, 'number', args) as (...a: unknown[]) => number;
-    this.picture = f('vorneta_picture', ['string']);
-    this.capacitor = f('vorneta_capacitor_press', ['string', 'string', 'string', 'string', 'number']);
-    this.rc = f('vorneta_rc_press', ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'string', 'number']);
-    this.plotWidth = f('vorneta_plot_width', ['number']);
-    this.plotHeight = f('vorneta_plot_height', ['number']);
-    this.plotPixels = f('vorneta_plot_pixels', ['number']);
-    this.cell = f('vorneta_table_cell', ['number', 'number', 'number']);
-    this.columns = f('vorneta_table_columns', ['number']);
-    this.rows = f('vorneta_table_rows', ['number']);
-    this.tableFile = f('vorneta_table_file', ['number']);
-    this.answerSize = f('vorneta_answer_size', []);
-    this.tabCountOf = f('vorneta_tab_count', []);
-    this.tabJson = f('vorneta_tab_json', ['number']);
-    this.lessonNew = f('vorneta_lesson_new', ['number']);
-    this.lessonStep = f('vorneta_lesson_step', ['number', 'string', 'number', 'number']);
+  constructor(private readonly module: CoreModule) {}
+
+  private call(name: string, args: string[], ...values: unknown[]): number {
+    let fn = this.fns.get(name);
+    if (!fn) {
+      fn = this.module.cwrap(name, 'number', args) as Fn;
+      this.fns.set(name, fn);
+    }
+    return fn(...values);
   }
 
   private text(pointer: number): string {
     return this.module.UTF8ToString(pointer);
   }
 
-  // The slider tabs the core describes, in the window's order.
+  // The tabs the core describes, in the window's order, and a tab's description.
   tabCount(): number {
-    return this.tabCountOf();
+    return this.call('vorneta_tab_count', []);
   }
 
   tab(index: number): unknown {
-    return JSON.parse(this.text(this.tabJson(index)));
+    return JSON.parse(this.text(this.call('vorneta_tab_json', ['number'], index)));
   }
 
-  // A step of a slider of tab `tab`, whose state the core keeps from step to step.
-  step(tab: number, slider: string, position: number, separator: string): { readouts?: Record<string, string>; error?: string } {
+  // A step of a slider of tab `tab`; the core keeps the tab's state from step to step.
+  step(tab: number, slider: string, position: number, separator: string): StepAnswer {
     let lesson = this.lessons.get(tab);
     if (lesson === undefined) {
-      lesson = this.lessonNew(tab);
+      lesson = this.call('vorneta_lesson_new', ['number'], tab);
       this.lessons.set(tab, lesson);
     }
-    return JSON.parse(this.text(this.lessonStep(lesson, slider, position, separator.charCodeAt(0))));
+    return JSON.parse(this.text(this.call('vorneta_lesson_step', ['number', 'string', 'number', 'number'], lesson, slider,
+      position, separator.charCodeAt(0))));
   }
 
   pictureJson(name: string): string {
-    return this.text(this.picture(name));
+    return this.text(this.call('vorneta_picture', ['string'], name));
   }
 
-  pressCapacitor(texts: [string, string, string, string], separator: string): PressAnswer {
-    return JSON.parse(this.text(this.capacitor(...texts, separator.charCodeAt(0)))) as PressAnswer;
+  private transient(tab: number): number {
+    let handle = this.transients.get(tab);
+    if (handle === undefined) {
+      handle = this.call('vorneta_transient_new', ['number'], tab);
+      this.transients.set(tab, handle);
+    }
+    return handle;
   }
 
-  pressRc(texts: string[], separator: string): PressAnswer {
-    return JSON.parse(this.text(this.rc(...texts, separator.charCodeAt(0)))) as PressAnswer;
+  // A press of "Wykres" on a transient tab with its edit boxes' texts in the tab's order.
+  press(tab: number, inputs: string[], separator: string): PressAnswer {
+    const m = this.module;
+    const pointers = inputs.map((text) => {
+      const size = m.lengthBytesUTF8(text) + 1;
+      const p = m._malloc(size);
+      m.stringToUTF8(text, p, size);
+      return p;
+    });
+    const array = m._malloc(4 * Math.max(1, pointers.length));
+    pointers.forEach((p, i) => { m.HEAPU32[(array >>> 2) + i] = p; });
+    try {
+      return JSON.parse(this.text(this.call('vorneta_transient_press', ['number', 'number', 'number', 'number'],
+        this.transient(tab), array, inputs.length, separator.charCodeAt(0))));
+    } finally {
+      pointers.forEach((p) => m._free(p));
+      m._free(array);
+    }
   }
 
   // The plot's pixels as RGBA bytes for an ImageData, and its size.
-  plot(tab: TransientTab): { width: number; height: number; rgba: Uint8ClampedArray<ArrayBuffer> } {
-    const width = this.plotWidth(tab);
-    const height = this.plotHeight(tab);
-    const words = new Uint32Array(this.module.HEAPU32.buffer, this.plotPixels(tab), width * height);
+  plot(tab: number): { width: number; height: number; rgba: Uint8ClampedArray<ArrayBuffer> } {
+    const handle = this.transient(tab);
+    const width = this.call('vorneta_transient_plot_width', ['number'], handle);
+    const height = this.call('vorneta_transient_plot_height', ['number'], handle);
+    const first = this.call('vorneta_transient_plot_pixels', ['number'], handle) >>> 2;
+    const words = this.module.HEAPU32.subarray(first, first + width * height);
     const rgba = new Uint8ClampedArray(width * height * 4);
     for (let i = 0; i < words.length; ++i) {
       const w = words[i];
@@ -99,17 +108,24 @@ export class Core {
     return { width, height, rgba };
   }
 
-  tableCell(tab: TransientTab, column: number, row: number): string {
-    return this.text(this.cell(tab, column, row));
+  tableSize(tab: number): { columns: number; rows: number } {
+    const handle = this.transient(tab);
+    return { columns: this.call('vorneta_transient_columns', ['number'], handle), rows: this.call('vorneta_transient_rows', ['number'], handle) };
   }
 
-  tableSize(tab: TransientTab): { columns: number; rows: number } {
-    return { columns: this.columns(tab), rows: this.rows(tab) };
+  tableCell(tab: number, column: number, row: number): string {
+    return this.text(this.call('vorneta_transient_cell', ['number', 'number', 'number'], this.transient(tab), column, row));
   }
 
   // The table's file, byte for byte as the desktop saves it (Windows-1250, CR LF).
-  tableFileBytes(tab: TransientTab): Uint8Array<ArrayBuffer> {
-    const pointer = this.tableFile(tab);
-    return this.module.HEAPU8.slice(pointer, pointer + this.answerSize());
+  tableFileBytes(tab: number): Uint8Array<ArrayBuffer> {
+    const m = this.module;
+    const sizeAt = m._malloc(4);
+    try {
+      const bytes = this.call('vorneta_transient_file', ['number', 'number'], this.transient(tab), sizeAt);
+      return m.HEAPU8.slice(bytes, bytes + m.HEAPU32[sizeAt >>> 2]);
+    } finally {
+      m._free(sizeAt);
+    }
   }
 }

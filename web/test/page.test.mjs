@@ -17,7 +17,7 @@ test('one file, opened from the disk, that asks the network for nothing', async 
   const { page, context, outside, errors } = await openPage(browser);
   assert.deepEqual(outside, []);
   assert.deepEqual(errors, []);
-  const answer = await page.evaluate(() => window.vorneta.core.pressRc(['1', '1000', '0,0001', '0', '10', '0', '50', '0'], ','));
+  const answer = await page.evaluate(() => window.vorneta.core.press(5, ['1', '1000', '0,0001', '0', '10', '0', '50', '0'], ','));
   assert.equal(answer.error, null);
   await context.close();
 });

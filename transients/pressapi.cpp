@@ -1,0 +1,227 @@
+#include "transients/pressapi.h"
+
+#include "circuits/diagrams.h"
+#include "common/drawing.h"
+#include "common/errors.h"
+#include "export/tableencoding.h"
+#include "transients/capacitorpress.h"
+#include "transients/circuitpictures.h"
+#include "transients/plotframes.h"
+#include "transients/rcpress.h"
+
+#include <map>
+#include <string>
+#include <variant>
+
+using namespace vorneta;
+
+namespace {
+
+void appendJsonString(std::string &out, std::string_view text)
+{
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+struct Readout
+{
+    const char *name;
+    const std::string *text;
+};
+
+struct CapacitorState
+{
+    static constexpr int kInputs = 4;
+    CapacitorReadouts readouts;
+
+    void press(const char *const *in, char separator, Surface &surface, TextTable &table)
+    {
+        capacitorPress({in[0], in[1], in[2], in[3]}, separator, surface, table, readouts);
+    }
+    std::vector<Readout> shown() const
+    {
+        const CapacitorReadouts &r = readouts;
+        return {{"Label111", &r.label111}, {"Label95", &r.label95},   {"Label96", &r.label96},
+                {"Label97", &r.label97},   {"Label98", &r.label98},   {"Label99", &r.label99},
+                {"Label100", &r.label100}, {"Label101", &r.label101}, {"Label104", &r.label104},
+                {"Label105", &r.label105}, {"Label106", &r.label106}, {"Label108", &r.label108},
+                {"Label109", &r.label109}};
+    }
+};
+
+struct RcState
+{
+    static constexpr int kInputs = 8;
+    RcReadouts readouts;
+
+    void press(const char *const *in, char separator, Surface &surface, TextTable &table)
+    {
+        rcPress({in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7]}, separator, surface, table, readouts);
+    }
+    std::vector<Readout> shown() const
+    {
+        return {{"Label122", &readouts.label122}, {"Label123", &readouts.label123}, {"Label124", &readouts.label124}};
+    }
+};
+
+}  // namespace
+
+struct vorneta_transient
+{
+    Surface surface;
+    TextTable table;
+    std::variant<CapacitorState, RcState> state;
+    std::string answer;
+};
+
+namespace {
+
+const char *give(vorneta_transient *tab, std::string text)
+{
+    tab->answer = std::move(text);
+    return tab->answer.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+const char *vorneta_picture(const char *name)
+{
+    // Made once a name, then kept: a picture's list never changes.
+    static std::map<std::string, std::string, std::less<>> made;
+    const std::string_view n = name ? name : "";
+    if (const auto found = made.find(n); found != made.end())
+        return found->second.c_str();
+    drawing::Picture (*const make)() = n == "Image1" ? ohmDiagram
+        : n == "Image2"                              ? kirchhoffCurrentDiagram
+        : n == "Image3"                              ? kirchhoffVoltageDiagram
+        : n == "Image4"                              ? powerDiagram
+        : n == "Image6"                              ? capacitorCircuitPicture
+        : n == "Image8"                              ? rcCircuitPicture
+                                                     : nullptr;
+    if (!make)
+        return "";
+    return made.emplace(std::string(n), drawing::toJson(make())).first->second.c_str();
+}
+
+vorneta_transient *vorneta_transient_new(int tab)
+{
+    if (tab == 4) {
+        auto *made = new vorneta_transient{makeCapacitorSurface(), makeCapacitorTable(), CapacitorState{}, {}};
+        drawCapacitorFrame(made->surface);
+        return made;
+    }
+    if (tab == 5) {
+        auto *made = new vorneta_transient{makeRcSurface(), makeRcTable(), RcState{}, {}};
+        drawRcFrame(made->surface);
+        return made;
+    }
+    return nullptr;
+}
+
+void vorneta_transient_free(vorneta_transient *tab)
+{
+    delete tab;
+}
+
+const char *vorneta_transient_press(vorneta_transient *tab, const char *const *inputs, int count, char separator)
+{
+    if (!tab)
+        return "{\"error\":\"brak zakładki\",\"readouts\":{}}";
+    std::string error;
+    std::vector<Readout> shown;
+    std::visit(
+        [&](auto &state) {
+            if (count != state.kInputs || !inputs) {
+                error = "zła liczba pól: " + std::to_string(count) + " zamiast " + std::to_string(state.kInputs);
+            } else if (separator != '.' && separator != ',') {
+                error = "separator dziesiętny musi być kropką albo przecinkiem";
+            } else {
+                try {
+                    state.press(inputs, separator, tab->surface, tab->table);
+                } catch (const Failure &failure) {
+                    error = failure.message();
+                }
+            }
+            shown = state.shown();
+        },
+        tab->state);
+    std::string out = "{\"error\":";
+    if (error.empty())
+        out += "null";
+    else
+        appendJsonString(out, error);
+    out += ",\"readouts\":{";
+    const char *comma = "";
+    for (const Readout &r : shown) {
+        out += comma;
+        appendJsonString(out, r.name);
+        out += ':';
+        appendJsonString(out, *r.text);
+        comma = ",";
+    }
+    out += "}}";
+    return give(tab, std::move(out));
+}
+
+int vorneta_transient_plot_width(const vorneta_transient *tab)
+{
+    return tab ? tab->surface.width() : 0;
+}
+
+int vorneta_transient_plot_height(const vorneta_transient *tab)
+{
+    return tab ? tab->surface.height() : 0;
+}
+
+const uint32_t *vorneta_transient_plot_pixels(const vorneta_transient *tab)
+{
+    return tab ? tab->surface.bits() : nullptr;
+}
+
+int vorneta_transient_columns(const vorneta_transient *tab)
+{
+    return tab ? tab->table.columnCount() : 0;
+}
+
+int vorneta_transient_rows(const vorneta_transient *tab)
+{
+    return tab ? tab->table.rowCount() : 0;
+}
+
+const char *vorneta_transient_cell(vorneta_transient *tab, int column, int row)
+{
+    if (!tab || column < 0 || row < 0 || column >= tab->table.columnCount() || row >= tab->table.rowCount())
+        return "";
+    return give(tab, tab->table.cell(column, row));
+}
+
+const char *vorneta_transient_file(vorneta_transient *tab, int *size)
+{
+    if (!tab) {
+        if (size)
+            *size = 0;
+        return "";
+    }
+    const char *bytes = give(tab, encodeTable(tab->table));
+    if (size)
+        *size = static_cast<int>(tab->answer.size());
+    return bytes;
+}
+
+}  // extern "C"
