@@ -1,7 +1,7 @@
 // A transient tab's plot on a canvas: at 100 % the core's surface itself, pixel for pixel.
-import type { Core, TransientTab } from './core';
+import type { Core } from './core';
 
-export function paintSurface(canvas: HTMLCanvasElement, core: Core, tab: TransientTab): void {
+export function paintSurface(canvas: HTMLCanvasElement, core: Core, tab: number): void {
   const { width, height, rgba } = core.plot(tab);
   canvas.width = width;
   canvas.height = height;
