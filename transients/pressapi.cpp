@@ -8,6 +8,7 @@
 #include "transients/circuitpictures.h"
 #include "transients/plotframes.h"
 #include "transients/rcpress.h"
+#include "transients/tableblock.h"
 
 #include <map>
 #include <string>
@@ -222,6 +223,16 @@ const char *vorneta_transient_file(vorneta_transient *tab, int *size)
     if (size)
         *size = static_cast<int>(tab->answer.size());
     return bytes;
+}
+
+const char *vorneta_transient_copy(vorneta_transient *tab, int firstColumn, int firstRow, int lastColumn, int lastRow,
+                                   int html)
+{
+    if (!tab || firstColumn < 0 || firstRow < 0 || firstColumn > lastColumn || firstRow > lastRow
+        || lastColumn >= tab->table.columnCount() || lastRow >= tab->table.rowCount())
+        return "";
+    const TableBlock block{firstColumn, lastColumn, firstRow, lastRow};
+    return give(tab, html ? tableBlockHtml(tab->table, block) : tableBlockText(tab->table, block));
 }
 
 }  // extern "C"

@@ -40,6 +40,11 @@ int vorneta_transient_rows(const vorneta_transient *tab);
 const char *vorneta_transient_cell(vorneta_transient *tab, int column, int row);
 const char *vorneta_transient_file(vorneta_transient *tab, int *size);
 
+// A block of the table as the clipboard takes it: plain text (`html` 0) or HTML (`html` 1), as
+// the desktop copies it; "" for a block that is not inside the table.
+const char *vorneta_transient_copy(vorneta_transient *tab, int firstColumn, int firstRow, int lastColumn, int lastRow,
+                                   int html);
+
 #ifdef __cplusplus
 }
 #endif

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace vorneta;
@@ -52,9 +53,9 @@ TEST(PressApi, AnRcPressGivesWhatTheCoresOwnPressGives)
     EXPECT_EQ(file(tab.get()), encodeTable(table)) << "the table as at start";
     rcPress({"1", "1000", "0,0001", "0", "10", "0", "50", "0"}, ',', surface, table, readouts);
 
-    EXPECT_EQ(press(tab.get(), kRcCharge), R"({"error":null,"readouts":{"Label122":")" + readouts.label122 +
-                                               R"(","Label123":")" + readouts.label123 + R"(","Label124":")" +
-                                               readouts.label124 + R"("}})");
+    EXPECT_EQ(press(tab.get(), kRcCharge),
+              R"({"error":null,"readouts":{"Label122":")" + readouts.label122 + R"(","Label123":")" + readouts.label123
+                  + R"(","Label124":")" + readouts.label124 + R"("}})");
     EXPECT_EQ(file(tab.get()), encodeTable(table));
     ASSERT_EQ(vorneta_transient_rows(tab.get()), table.rowCount());
     ASSERT_EQ(vorneta_transient_columns(tab.get()), table.columnCount());
@@ -113,7 +114,26 @@ TEST(PressApi, AFailureIsItsMessageAndKeepsWhatThePressDidNotReach)
                   std::string::npos);
         EXPECT_EQ(file(tab.get()), before);
     }
-    EXPECT_EQ(vorneta_transient_press(nullptr, kRcCharge.data(), 8, ','), std::string(R"({"error":"brak zakładki","readouts":{}})"));
+    EXPECT_EQ(vorneta_transient_press(nullptr, kRcCharge.data(), 8, ','),
+              std::string(R"({"error":"brak zakładki","readouts":{}})"));
+}
+
+TEST(PressApi, ABlockCopiedAsTheDesktopCopiesIt)
+{
+    const Tab tab = open(5);
+    press(tab.get(), kRcCharge);
+    const std::string c00 = vorneta_transient_cell(tab.get(), 0, 0), c10 = vorneta_transient_cell(tab.get(), 1, 0);
+    const std::string c01 = vorneta_transient_cell(tab.get(), 0, 1), c11 = vorneta_transient_cell(tab.get(), 1, 1);
+    EXPECT_EQ(vorneta_transient_copy(tab.get(), 0, 0, 1, 1, 0), c00 + '\t' + c10 + '\n' + c01 + '\t' + c11 + '\n');
+    EXPECT_EQ(
+        vorneta_transient_copy(tab.get(), 0, 0, 1, 1, 1),
+        "<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"></head><body><table>\n"
+        "<tr><th>"
+            + c00 + "</th><th>" + c10 + "</th></tr>\n<tr><td>" + c01 + "</td><td>" + c11
+            + "</td></tr>\n</table></body></html>\n");
+    for (const auto &[fc, fr, lc, lr] :
+         {std::tuple{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 4, 0}, {0, 0, 0, 420}, {-1, 0, 0, 0}})
+        EXPECT_STREQ(vorneta_transient_copy(tab.get(), fc, fr, lc, lr, 0), "");
 }
 
 TEST(PressApi, TabsAndCellsThatAreNotThere)
