@@ -7,6 +7,8 @@
 #include "transients/capacitorpress.h"
 #include "transients/circuitpictures.h"
 #include "transients/plotframes.h"
+#include "transients/plotpicture.h"
+#include "transients/plottrace.h"
 #include "transients/rcpress.h"
 #include "transients/tableblock.h"
 
@@ -49,9 +51,12 @@ struct CapacitorState
     static constexpr int kInputs = 4;
     CapacitorReadouts readouts;
 
-    void press(const char *const *in, char separator, Surface &surface, TextTable &table)
+    static constexpr std::span<const FrameLine> kUnder = kCapacitorMarkLines;
+    static constexpr std::span<const FrameLine> kOver = kCapacitorAxisLines;
+
+    void press(const char *const *in, char separator, Surface &surface, TextTable &table, PlotTrace &trace)
     {
-        capacitorPress({in[0], in[1], in[2], in[3]}, separator, surface, table, readouts);
+        capacitorPress({in[0], in[1], in[2], in[3]}, separator, surface, table, readouts, &trace);
     }
     std::vector<Readout> shown() const
     {
@@ -69,9 +74,12 @@ struct RcState
     static constexpr int kInputs = 8;
     RcReadouts readouts;
 
-    void press(const char *const *in, char separator, Surface &surface, TextTable &table)
+    static constexpr std::span<const FrameLine> kUnder = kRcFrameLines;
+    static constexpr std::span<const FrameLine> kOver = {};
+
+    void press(const char *const *in, char separator, Surface &surface, TextTable &table, PlotTrace &trace)
     {
-        rcPress({in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7]}, separator, surface, table, readouts);
+        rcPress({in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7]}, separator, surface, table, readouts, &trace);
     }
     std::vector<Readout> shown() const
     {
@@ -86,6 +94,7 @@ struct vorneta_transient
     Surface surface;
     TextTable table;
     std::variant<CapacitorState, RcState> state;
+    PlotTrace trace{};
     std::string answer;
 };
 
@@ -123,13 +132,15 @@ const char *vorneta_picture(const char *name)
 vorneta_transient *vorneta_transient_new(int tab)
 {
     if (tab == 4) {
-        auto *made = new vorneta_transient{makeCapacitorSurface(), makeCapacitorTable(), CapacitorState{}, {}};
+        auto *made = new vorneta_transient{makeCapacitorSurface(), makeCapacitorTable(), CapacitorState{}};
         drawCapacitorFrame(made->surface);
+        writeCapacitorHeadings(made->table);
         return made;
     }
     if (tab == 5) {
-        auto *made = new vorneta_transient{makeRcSurface(), makeRcTable(), RcState{}, {}};
+        auto *made = new vorneta_transient{makeRcSurface(), makeRcTable(), RcState{}};
         drawRcFrame(made->surface);
+        writeRcHeadings(made->table);
         return made;
     }
     return nullptr;
@@ -154,7 +165,7 @@ const char *vorneta_transient_press(vorneta_transient *tab, const char *const *i
                 error = "separator dziesiętny musi być kropką albo przecinkiem";
             } else {
                 try {
-                    state.press(inputs, separator, tab->surface, tab->table);
+                    state.press(inputs, separator, tab->surface, tab->table, tab->trace);
                 } catch (const Failure &failure) {
                     error = failure.message();
                 }
@@ -193,6 +204,21 @@ int vorneta_transient_plot_height(const vorneta_transient *tab)
 const uint32_t *vorneta_transient_plot_pixels(const vorneta_transient *tab)
 {
     return tab ? tab->surface.bits() : nullptr;
+}
+
+const char *vorneta_transient_plot_vectors(vorneta_transient *tab, int shown)
+{
+    if (!tab)
+        return "";
+    return give(tab,
+                std::visit(
+                    [&](const auto &state) {
+                        using State = std::decay_t<decltype(state)>;
+                        return drawing::toJson(shown ? shownPlot(tab->surface, State::kUnder, tab->trace, State::kOver)
+                                                     : plotVectors(tab->surface.width(), tab->surface.height(),
+                                                                   State::kUnder, tab->trace, State::kOver));
+                    },
+                    tab->state));
 }
 
 int vorneta_transient_columns(const vorneta_transient *tab)

@@ -33,6 +33,11 @@ int vorneta_transient_plot_width(const vorneta_transient *tab);
 int vorneta_transient_plot_height(const vorneta_transient *tab);
 const uint32_t *vorneta_transient_plot_pixels(const vorneta_transient *tab);
 
+// The plot as a display list's JSON: with `shown` 1, what the surface shows, as vectors wherever
+// they account for it (to draw it larger than 100 %); with `shown` 0, the frame and the last
+// press's curves on white, as the SVG picture and the printout draw it.
+const char *vorneta_transient_plot_vectors(vorneta_transient *tab, int shown);
+
 // The table: its size, a cell as the grid shows it ("" outside the table), and the table's file
 // as "Zapis tabeli" writes it (Windows-1250, CR LF), `size` set to its length in bytes.
 int vorneta_transient_columns(const vorneta_transient *tab);

@@ -6,6 +6,7 @@
 #include "export/tableencoding.h"
 #include "transients/capacitorpress.h"
 #include "transients/plotframes.h"
+#include "transients/plotpicture.h"
 #include "transients/rcpress.h"
 
 #include <gtest/gtest.h>
@@ -49,9 +50,11 @@ TEST(PressApi, AnRcPressGivesWhatTheCoresOwnPressGives)
     Surface surface = makeRcSurface();
     drawRcFrame(surface);
     TextTable table = makeRcTable();
+    writeRcHeadings(table);
     RcReadouts readouts;
-    EXPECT_EQ(file(tab.get()), encodeTable(table)) << "the table as at start";
-    rcPress({"1", "1000", "0,0001", "0", "10", "0", "50", "0"}, ',', surface, table, readouts);
+    EXPECT_EQ(file(tab.get()), encodeTable(table)) << "the table as at start, headed";
+    PlotTrace trace{};
+    rcPress({"1", "1000", "0,0001", "0", "10", "0", "50", "0"}, ',', surface, table, readouts, &trace);
 
     EXPECT_EQ(press(tab.get(), kRcCharge),
               R"({"error":null,"readouts":{"Label122":")" + readouts.label122 + R"(","Label123":")" + readouts.label123
@@ -66,6 +69,10 @@ TEST(PressApi, AnRcPressGivesWhatTheCoresOwnPressGives)
     ASSERT_EQ(vorneta_transient_plot_height(tab.get()), surface.height());
     const std::uint32_t *pixels = vorneta_transient_plot_pixels(tab.get());
     EXPECT_TRUE(std::equal(pixels, pixels + surface.width() * surface.height(), surface.bits()));
+    EXPECT_EQ(vorneta_transient_plot_vectors(tab.get(), 1),
+              drawing::toJson(shownPlot(surface, kRcFrameLines, trace, {})));
+    EXPECT_EQ(vorneta_transient_plot_vectors(tab.get(), 0),
+              drawing::toJson(plotVectors(surface.width(), surface.height(), kRcFrameLines, trace, {})));
 }
 
 TEST(PressApi, ACapacitorPressAndTheTwoTabsKeptApart)
@@ -75,6 +82,7 @@ TEST(PressApi, ACapacitorPressAndTheTwoTabsKeptApart)
     Surface surface = makeCapacitorSurface();
     drawCapacitorFrame(surface);
     TextTable table = makeCapacitorTable();
+    writeCapacitorHeadings(table);
     CapacitorReadouts readouts;
     capacitorPress({"0,01", "10", "100", "0,0001"}, ',', surface, table, readouts);
     const std::string rcBefore = file(rc.get());
