@@ -3,10 +3,8 @@
 #include "app/aboutbox.h"
 #include "app/helplayer.h"
 #include "app/windowzoom.h"
-#include "circuits/ui/kirchhoffcurrenttab.h"
-#include "circuits/ui/kirchhoffvoltagetab.h"
-#include "circuits/ui/ohmtab.h"
-#include "circuits/ui/powertab.h"
+#include "circuits/lessons.h"
+#include "circuits/ui/slidertab.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/accesskeys.h"
 #include "common/ui/controls.h"
@@ -73,16 +71,15 @@ TForm1::TForm1(HelpLayer &help, QWidget *parent)
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setAccessibleName(QStringLiteral("Zakładki"));
 
-    TabSheet1 = new OhmTab;
-    TabSheet2 = new KirchhoffCurrentTab;
-    TabSheet3 = new KirchhoffVoltageTab;
-    TabSheet4 = new PowerTab;
+    const auto &lessons = sliderLessons();
+    TabSheet1 = new SliderTab(*lessons[0]);
+    TabSheet2 = new SliderTab(*lessons[1]);
+    TabSheet3 = new SliderTab(*lessons[2]);
+    TabSheet4 = new SliderTab(*lessons[3]);
     TabSheet5 = new CapacitorTab;
     TabSheet6 = new RcTab;
-    PageControl1->addTab(TabSheet1, QStringLiteral("Prawo Ohma"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("I prawo Kirchhoffa"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("II prawo Kirchhoffa"));
-    PageControl1->addTab(TabSheet4, QStringLiteral("Pomiar mocy"));
+    for (SliderTab *tab : {TabSheet1, TabSheet2, TabSheet3, TabSheet4})
+        PageControl1->addTab(tab, qtText(tab->lesson().title));
     PageControl1->addTab(TabSheet5, QStringLiteral("Ładowanie kondensatora"));
     PageControl1->addTab(TabSheet6, QStringLiteral("Obwód RC"));
     PageControl1->setCurrentIndex(0);

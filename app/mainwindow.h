@@ -17,11 +17,8 @@ namespace vorneta {
 class CapacitorTab;
 class HelpLayer;
 class LessonFiles;
-class KirchhoffCurrentTab;
-class KirchhoffVoltageTab;
-class OhmTab;
-class PowerTab;
 class RcTab;
+class SliderTab;
 class TForm2;
 class WindowZoom;
 
@@ -52,10 +49,10 @@ public:
 
     QScrollArea *ScrollBox;
     QTabWidget *PageControl1;
-    OhmTab *TabSheet1;
-    KirchhoffCurrentTab *TabSheet2;
-    KirchhoffVoltageTab *TabSheet3;
-    PowerTab *TabSheet4;
+    SliderTab *TabSheet1;  // "Prawo Ohma"
+    SliderTab *TabSheet2;  // "I prawo Kirchhoffa"
+    SliderTab *TabSheet3;  // "II prawo Kirchhoffa"
+    SliderTab *TabSheet4;  // "Pomiar mocy"
     CapacitorTab *TabSheet5;
     RcTab *TabSheet6;
 

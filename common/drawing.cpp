@@ -1,6 +1,7 @@
 #include "common/drawing.h"
 
 #include "common/errors.h"
+#include "common/json.h"
 
 #include <string>
 #include <cmath>
@@ -76,34 +77,9 @@ public:
         out += ']';
     }
 
-    void string(std::string_view text)
-    {
-        out += '"';
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                out += '\\';
-                out += c;
-            } else if (byte < 0x20) {
-                constexpr char hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[byte >> 4];
-                out += hex[byte & 15];
-            } else {
-                out += c;
-            }
-        }
-        out += '"';
-    }
+    void string(std::string_view text) { appendJsonString(out, text); }
 
-    void colour(Colour c)
-    {
-        constexpr char hex[] = "0123456789abcdef";
-        out += "\"#";
-        for (int shift = 20; shift >= 0; shift -= 4)
-            out += hex[(c >> shift) & 15];
-        out += '"';
-    }
+    void colour(Colour c) { appendJsonColour(out, c); }
 
     void pen(const Pen &p)
     {

@@ -6,7 +6,6 @@
 #include "circuits/kirchhoff.h"
 #include "circuits/ohm.h"
 #include "circuits/power.h"
-#include "circuits/quantities.h"
 #include "common/elementary.h"
 #include "common/errors.h"
 #include "common/extended.h"
@@ -91,13 +90,14 @@ std::vector<int> steps(int from, int to, int step)
 
 void sliders()
 {
-    setStartQuantities();
+    SliderSession ohm(ohmLesson()), node(kirchhoffCurrentLesson()), loop(kirchhoffVoltageLesson()),
+        power(powerLesson());
     line("# Prawo Ohma: I -50..50, R 0..100");
     for (const int i : steps(-50, 50, 1)) {
-        const std::string current = ohmSliderChanged(OhmSlider::Current, i, ',').setting;
+        const std::string current = ohm.move(OhmSlider::Current, i, ',').setting;
         for (const int r : steps(0, 100, 1)) {
-            const OhmReadings o = ohmSliderChanged(OhmSlider::Resistance, r, ',');
-            line(join({current, o.setting, o.voltage}));
+            const SliderStep o = ohm.move(OhmSlider::Resistance, r, ',');
+            line(join({current, o.setting, o.results[0]}));
         }
     }
     line("# I prawo Kirchhoffa: J1, J2 -50..50 by 10, R1, R2, R3 of 10, 37, 64, 100");
@@ -107,13 +107,12 @@ void sliders()
             for (const int r1 : resistances)
                 for (const int r2 : resistances)
                     for (const int r3 : resistances) {
-                        std::string settings = nodeSliderChanged(NodeSlider::J1, j1, ',').setting;
-                        settings += " " + nodeSliderChanged(NodeSlider::J2, j2, '.').setting;
-                        settings += " " + nodeSliderChanged(NodeSlider::R1, r1, ',').setting;
-                        settings += " " + nodeSliderChanged(NodeSlider::R2, r2, ',').setting;
-                        const NodeReadings n = nodeSliderChanged(NodeSlider::R3, r3, ',');
-                        line(join({settings + " " + n.setting, n.branchCurrents[0], n.branchCurrents[1],
-                                   n.branchCurrents[2]}));
+                        std::string settings = node.move(NodeSlider::J1, j1, ',').setting;
+                        settings += " " + node.move(NodeSlider::J2, j2, '.').setting;
+                        settings += " " + node.move(NodeSlider::R1, r1, ',').setting;
+                        settings += " " + node.move(NodeSlider::R2, r2, ',').setting;
+                        const SliderStep n = node.move(NodeSlider::R3, r3, ',');
+                        line(join({settings + " " + n.setting, n.results[0], n.results[1], n.results[2]}));
                     }
     line("# II prawo Kirchhoffa: U1, U2 -500..500 by 100, R1, R2, R3 of 10, 37, 64, 100");
     for (const int u1 : steps(-500, 500, 100))
@@ -121,21 +120,21 @@ void sliders()
             for (const int r1 : resistances)
                 for (const int r2 : resistances)
                     for (const int r3 : resistances) {
-                        std::string settings = loopSliderChanged(LoopSlider::U1, u1, ',').setting;
-                        settings += " " + loopSliderChanged(LoopSlider::U2, u2, ',').setting;
-                        settings += " " + loopSliderChanged(LoopSlider::R1, r1, ',').setting;
-                        settings += " " + loopSliderChanged(LoopSlider::R2, r2, ',').setting;
-                        const LoopReadings l = loopSliderChanged(LoopSlider::R3, r3, ',');
-                        line(join({settings + " " + l.setting, l.drops[0], l.drops[1], l.drops[2]}));
+                        std::string settings = loop.move(LoopSlider::U1, u1, ',').setting;
+                        settings += " " + loop.move(LoopSlider::U2, u2, ',').setting;
+                        settings += " " + loop.move(LoopSlider::R1, r1, ',').setting;
+                        settings += " " + loop.move(LoopSlider::R2, r2, ',').setting;
+                        const SliderStep l = loop.move(LoopSlider::R3, r3, ',');
+                        line(join({settings + " " + l.setting, l.results[0], l.results[1], l.results[2]}));
                     }
     line("# Pomiar mocy: E 0..100 by 10, Z 10..100 by 10, phase 0..180");
     for (const int e : steps(0, 100, 10))
         for (const int z : steps(10, 100, 10)) {
-            const std::string settings = powerSliderChanged(PowerSlider::Emf, e, ',').setting + " "
-                + powerSliderChanged(PowerSlider::Impedance, z, ',').setting;
+            const std::string settings =
+                power.move(PowerSlider::Emf, e, ',').setting + " " + power.move(PowerSlider::Impedance, z, ',').setting;
             for (const int phase : steps(0, 180, 1)) {
-                const PowerReadings p = powerSliderChanged(PowerSlider::Phase, phase, ',');
-                line(join({settings + " " + p.setting, p.current, p.apparent, p.reactive, p.active}));
+                const SliderStep p = power.move(PowerSlider::Phase, phase, ',');
+                line(join({settings + " " + p.setting, p.results[0], p.results[1], p.results[2], p.results[3]}));
             }
         }
 }

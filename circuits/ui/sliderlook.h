@@ -1,6 +1,6 @@
 #pragma once
 
-#include "circuits/sliders.h"
+#include "common/lessonmodel.h"
 #include "common/ui/controls.h"
 
 #include <QLabel>

@@ -540,13 +540,13 @@ void pressOnEnter(QAbstractButton *button)
     button->installEventFilter(new EnterPresses(button));
 }
 
-void setTabChain(std::initializer_list<QWidget *> widgets)
+void setTabChain(const std::vector<QWidget *> &widgets)
 {
     // Qt leaves an order alone that already holds when the chain wraps round through the
     // window, as it does in a tab page not yet placed in the main window: the page, which
     // takes no focus, would not count. While the page takes focus the chain is laid down as
     // given, and it stays so wherever the page goes.
-    QWidget *page = widgets.size() ? (*widgets.begin())->parentWidget() : nullptr;
+    QWidget *page = widgets.empty() ? nullptr : widgets.front()->parentWidget();
     const Qt::FocusPolicy policy = page ? page->focusPolicy() : Qt::NoFocus;
     if (page)
         page->setFocusPolicy(Qt::StrongFocus);

@@ -197,7 +197,7 @@ PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geomet
 PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureList list);
 
 // The keyboard focus moves through the widgets in the order given.
-void setTabChain(std::initializer_list<QWidget *> widgets);
+void setTabChain(const std::vector<QWidget *> &widgets);
 
 // Enter (Return, or Enter on the keypad) on the focused button presses it, as the space bar
 // does; the button shows itself pressed for a moment first.

@@ -10,10 +10,8 @@
 #include "app/splashscreen.h"
 #include "common/ui/controls.h"
 #include "common/ui/errorbox.h"
-#include "circuits/ui/kirchhoffcurrenttab.h"
-#include "circuits/ui/kirchhoffvoltagetab.h"
-#include "circuits/ui/ohmtab.h"
-#include "circuits/ui/powertab.h"
+#include "circuits/lessons.h"
+#include "circuits/ui/slidertab.h"
 #include "transients/ui/capacitortab.h"
 #include "transients/ui/rctab.h"
 
