@@ -3,6 +3,7 @@
 #include "circuits/diagrams.h"
 #include "common/drawing.h"
 #include "common/errors.h"
+#include "common/json.h"
 #include "export/tableencoding.h"
 #include "transients/capacitorpress.h"
 #include "transients/circuitpictures.h"
@@ -19,26 +20,6 @@
 using namespace vorneta;
 
 namespace {
-
-void appendJsonString(std::string &out, std::string_view text)
-{
-    out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[byte >> 4];
-            out += hex[byte & 15];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
 
 struct Readout
 {
@@ -162,7 +143,7 @@ const char *vorneta_transient_press(vorneta_transient *tab, const char *const *i
             if (count != state.kInputs || !inputs) {
                 error = "zła liczba pól: " + std::to_string(count) + " zamiast " + std::to_string(state.kInputs);
             } else if (separator != '.' && separator != ',') {
-                error = "separator dziesiętny musi być kropką albo przecinkiem";
+                error = "separatorem dziesiętnym jest kropka albo przecinek";
             } else {
                 try {
                     state.press(inputs, separator, tab->surface, tab->table, tab->trace);

@@ -114,7 +114,7 @@ TEST(PressApi, AFailureIsItsMessageAndKeepsWhatThePressDidNotReach)
     };
     const Case cases[] = {
         {{"1", "2"}, ',', "zła liczba pól: 2 zamiast 8"},
-        {kRcCharge, ';', "separator dziesiętny musi być kropką albo przecinkiem"},
+        {kRcCharge, ';', "separatorem dziesiętnym jest kropka albo przecinek"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.error);
