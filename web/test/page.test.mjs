@@ -29,3 +29,37 @@ test('axe finds no violations', async () => {
   assert.deepEqual(result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);
   await context.close();
 });
+
+test('the content fits a 1024×768 screen and a 390 px wide one without scrolling sideways', async () => {
+  for (const viewport of [{ width: 1024, height: 768 }, { width: 390, height: 844 }]) {
+    const { page, context } = await openPage(browser, { viewport });
+    const { scrollWidth, clientWidth, formRight } = await page.evaluate(() => ({
+      scrollWidth: document.documentElement.scrollWidth,
+      clientWidth: document.documentElement.clientWidth,
+      formRight: document.getElementById('Form1').getBoundingClientRect().right,
+    }));
+    assert.ok(scrollWidth <= clientWidth, `${viewport.width}: the page is ${scrollWidth} wide in ${clientWidth}`);
+    assert.ok(formRight <= clientWidth + 0.5, `${viewport.width}: the window ends at ${formRight}`);
+    await context.close();
+  }
+});
+
+test('keyboard alone: tabs by arrows, a slider by arrows with its readouts, F1 the tab\'s help page', async () => {
+  const { page, context } = await openPage(browser);
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Prawo Ohma');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), 'I prawo Kirchhoffa');
+  assert.equal(await page.isVisible('#TabSheet2'), true);
+  assert.equal(await page.isVisible('#TabSheet1'), false);
+  await page.keyboard.press('ArrowLeft');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'TrackBar1');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await page.textContent('#Label3'), '0,1');
+  assert.equal(await page.getAttribute('#TrackBar1', 'aria-valuetext'), '0,1 A');
+  await page.keyboard.press('F1');
+  await page.waitForSelector('#Help[open]');
+  assert.match(await page.textContent('#HelpTitle'), /Prawo Ohma/);
+  await context.close();
+});
