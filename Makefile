@@ -56,7 +56,7 @@ fuzz: deps
 	./$(FUZZ_BUILD)/tests/fuzz/parser_fuzz $(FUZZ_BUILD)/corpus -dict=tests/fuzz/parser.dict -artifact_prefix=$(FUZZ_BUILD)/ -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1
 
 # A Debian package of the program (CPack), written into $(BUILD)/: vorneta_<version>_<arch>.deb.
-package: build
+package: build web
 	cmake --build $(BUILD) --target package
 
 # The sources as .clang-format lays them out: format rewrites them, format-check only says
