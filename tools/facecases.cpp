@@ -1,12 +1,12 @@
 // The cases the page replays in the browser, answered here by the native core through the same C
-// functions the page calls (common/lessonapi.h, transients/pressapi.h): every slider of every
+// functions the page calls (app/lessonapi.h, app/pressapi.h): every slider of every
 // slider tab over its range in a fixed order, and presses over a table of inputs, faults included.
 // One JSON document on standard output: {"steps":[…],"presses":[…]}. The page's tests check that
 // the page's readouts, cells, files and plots are these, byte for byte.
 #include "circuits/lessons.h"
 #include "common/json.h"
-#include "common/lessonapi.h"
-#include "transients/pressapi.h"
+#include "app/lessonapi.h"
+#include "app/pressapi.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -46,15 +46,20 @@ void steps(std::string &out)
     const char *comma = "";
     for (int tab = 0; tab < vorneta_tab_count(); ++tab) {
         const std::unique_ptr<vorneta_lesson, decltype(&vorneta_lesson_free)> lesson(vorneta_lesson_new(tab),
-                                                                                      &vorneta_lesson_free);
+                                                                                     &vorneta_lesson_free);
         const std::vector<const Control *> sliders = sliderLessons()[static_cast<std::size_t>(tab)]->sliders();
         // Each slider in turn to its ends, its middle and a few points between, the others where
         // the last round left them, so that the readings combine the settings.
         for (int round = 0; round < 7; ++round) {
             for (const Control *slider : sliders) {
                 const int span = slider->maximum - slider->minimum;
-                const int at[] = {slider->minimum, slider->maximum, slider->minimum + span / 2, slider->minimum + 1,
-                                  slider->maximum - 3, slider->minimum + span / 3, slider->minimum + 2 * span / 7};
+                const int at[] = {slider->minimum,
+                                  slider->maximum,
+                                  slider->minimum + span / 2,
+                                  slider->minimum + 1,
+                                  slider->maximum - 3,
+                                  slider->minimum + span / 3,
+                                  slider->minimum + 2 * span / 7};
                 for (const char separator : {',', '.'}) {
                     const int position = at[(round + (separator == '.')) % 7];
                     out += comma;
@@ -111,8 +116,8 @@ void presses(std::string &out)
         out += "],\"separator\":\"";
         out += press.separator;
         out += "\",\"answer\":";
-        out += vorneta_transient_press(tab, press.inputs.data(), static_cast<int>(press.inputs.size()),
-                                       press.separator);
+        out +=
+            vorneta_transient_press(tab, press.inputs.data(), static_cast<int>(press.inputs.size()), press.separator);
         int size = 0;
         const char *file = vorneta_transient_file(tab, &size);
         out += ",\"file\":\"" + hex(std::string_view(file, static_cast<std::size_t>(size))) + "\"";

@@ -1,5 +1,5 @@
-// The page's core: the whole Qt-free core, with its C functions (common/lessonapi.h,
-// transients/pressapi.h) exported to the page's script. Nothing runs at start.
+// The page's core: the whole Qt-free core, with its C functions (app/lessonapi.h,
+// app/pressapi.h) exported to the page's script. Nothing runs at start.
 int main()
 {
     return 0;

@@ -6,7 +6,7 @@
 #include "circuits/ohm.h"
 #include "circuits/power.h"
 #include "common/errors.h"
-#include "common/lessonapi.h"
+#include "app/lessonapi.h"
 
 #include <gtest/gtest.h>
 

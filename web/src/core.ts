@@ -1,5 +1,5 @@
 // The core as the page calls it, through WebAssembly: the lessons' descriptions and slider steps
-// (common/lessonapi.h), the presses and pictures (transients/pressapi.h). Texts are UTF-8.
+// (app/lessonapi.h), the presses and pictures (app/pressapi.h). Texts are UTF-8.
 
 export interface PressAnswer { error: string | null; readouts: Record<string, string> }
 export interface StepAnswer { readouts?: Record<string, string>; error?: string }

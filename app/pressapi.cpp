@@ -1,4 +1,4 @@
-#include "transients/pressapi.h"
+#include "app/pressapi.h"
 
 #include "circuits/diagrams.h"
 #include "common/drawing.h"

@@ -1,7 +1,7 @@
 // The presses as a face in another language calls them: the same readouts, table, file and plot
 // as the core's own press, a failure's message in place of an exception, and what a failed press
 // did not reach kept.
-#include "transients/pressapi.h"
+#include "app/pressapi.h"
 
 #include "export/tableencoding.h"
 #include "transients/capacitorpress.h"

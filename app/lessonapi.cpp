@@ -1,4 +1,4 @@
-#include "common/lessonapi.h"
+#include "app/lessonapi.h"
 
 #include "circuits/lessons.h"
 #include "common/errors.h"
