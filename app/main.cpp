@@ -1,7 +1,6 @@
 // Vorneta: start-up and shutdown.
 #include "app/commandline.h"
-#include "app/program.h"
-#include "circuits/quantities.h"
+#include "app/ui/program.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,9 +21,6 @@ int main(int argc, char *argv[])
                    stdout);
         return 0;
     }
-
-    // The quantities that start at 1.0, before any window exists.
-    vorneta::setStartQuantities();
 
     QApplication app(argc, argv);
     // What Qt left of the command line once it took its own options.

@@ -1,3 +1,4 @@
+#include "tests/common/hostfloat.h"
 #include "common/checked.h"
 
 #include <benchmark/benchmark.h>
@@ -6,7 +7,7 @@ using namespace vorneta;
 
 static void BM_CheckedExponential(benchmark::State &state)
 {
-    Real t(0.001L), tau(0.5L);
+    Real t(0.001_x), tau(0.5_x);
     for (auto _ : state) {
         // the operands opaque to the compiler, which could otherwise form the result once
         benchmark::DoNotOptimize(t);

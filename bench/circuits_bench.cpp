@@ -1,14 +1,10 @@
 // A slider drag runs its handler on every step: the tabs' computations alone, and a slider
 // step through the whole handler with its label updates.
+#include "tests/common/hostfloat.h"
 #include "circuits/kirchhoff.h"
 #include "circuits/ohm.h"
 #include "circuits/power.h"
-#include "circuits/quantities.h"
-#include "circuits/ui/kirchhoffcurrenttab.h"
-#include "circuits/ui/kirchhoffvoltagetab.h"
-#include "circuits/ui/ohmtab.h"
-#include "circuits/ui/powertab.h"
-#include "tests/common/startquantities.h"
+#include "circuits/ui/slidertab.h"
 
 #include <QSlider>
 
@@ -16,21 +12,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace vorneta;
 
-// Each benchmark starts from the start-up quantities and sets what else it needs, so that none
-// depends on the benchmarks run before it.
-using vorneta::test::resetQuantities;
+// Each benchmark starts from its tab's start state and sets what else it needs.
 
 namespace {
 
 void BM_OhmComputation(benchmark::State &state)
 {
-    resetQuantities();
+    SliderSession tab(ohmLesson());
     int position = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ohmSliderChanged(OhmSlider::Current, position - 50, ','));
+        benchmark::DoNotOptimize(tab.move(OhmSlider::Current, position - 50, ','));
         position = (position + 7) % 101;
     }
 }
@@ -38,11 +33,11 @@ BENCHMARK(BM_OhmComputation);
 
 void BM_KirchhoffCurrentComputation(benchmark::State &state)
 {
-    resetQuantities();
-    PradJ1Wezel = 3.7L;
+    SliderSession tab(kirchhoffCurrentLesson());
+    tab.move(NodeSlider::J1, 37, ',');
     int position = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(nodeSliderChanged(NodeSlider::R2, 10 + position, ','));
+        benchmark::DoNotOptimize(tab.move(NodeSlider::R2, 10 + position, ','));
         position = (position + 7) % 91;
     }
 }
@@ -50,11 +45,11 @@ BENCHMARK(BM_KirchhoffCurrentComputation);
 
 void BM_KirchhoffVoltageComputation(benchmark::State &state)
 {
-    resetQuantities();
-    NapiecieU1Oczko = 37.1L;
+    SliderSession tab(kirchhoffVoltageLesson());
+    tab.move(LoopSlider::U1, 371, ',');
     int position = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(loopSliderChanged(LoopSlider::R2, 10 + position, ','));
+        benchmark::DoNotOptimize(tab.move(LoopSlider::R2, 10 + position, ','));
         position = (position + 7) % 91;
     }
 }
@@ -62,11 +57,11 @@ BENCHMARK(BM_KirchhoffVoltageComputation);
 
 void BM_PowerComputation(benchmark::State &state)
 {
-    resetQuantities();
-    SemMoc = 7.3L;
+    SliderSession tab(powerLesson());
+    tab.move(PowerSlider::Emf, 73, ',');
     int position = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(powerSliderChanged(PowerSlider::Phase, position, ','));
+        benchmark::DoNotOptimize(tab.move(PowerSlider::Phase, position, ','));
         position = (position + 7) % 181;
     }
 }
@@ -78,74 +73,44 @@ BENCHMARK(BM_PowerComputation);
 // each set to an ordinary value of its own, so that every readout the step writes shows a
 // number of several digits. The slider then walks its range in steps of 7 positions.
 
-void ohmInUse()
-{
-    PradOhm = 2.3L;
-    RezystancjaOhm = 4.7L;
-}
-
-void nodeInUse()
-{
-    PradJ1Wezel = 3.7L;
-    PradJ2Wezel = -1.2L;
-    RezystancjaR1Wezel = 2.2L;
-    RezystancjaR2Wezel = 4.7L;
-    RezystancjaR3Wezel = 6.8L;
-}
-
-void loopInUse()
-{
-    NapiecieU1Oczko = 37.1L;
-    NapiecieU2Oczko = -12.5L;
-    RezystancjaR1Oczko = 2.2L;
-    RezystancjaR2Oczko = 4.7L;
-    RezystancjaR3Oczko = 6.8L;
-}
-
-void powerInUse()
-{
-    SemMoc = 7.3L;
-    ImpedancjaMoc = 4.7L;
-    KatMoc = 30.0L;
-}
-
-template <typename Tab>
-std::unique_ptr<QWidget> make()
-{
-    return std::make_unique<Tab>();
-}
+// The positions of a tab's sliders in the middle of use, in the order of its sliders.
+const std::vector<int> kOhmInUse = {23, 47};
+const std::vector<int> kNodeInUse = {37, -12, 22, 47, 68};
+const std::vector<int> kLoopInUse = {371, -125, 22, 47, 68};
+const std::vector<int> kPowerInUse = {73, 47, 30};
 
 struct SliderCase
 {
     const char *name;  // the benchmark's, after the tab and what the slider sets
     const char *slider;
-    std::unique_ptr<QWidget> (*makeTab)();
-    void (*inUse)();
+    const SliderLesson &(*lesson)();
+    const std::vector<int> &inUse;
 };
 
 const SliderCase kSliders[] = {
-    {"Ohm/I", "TrackBar1", make<OhmTab>, ohmInUse},
-    {"Ohm/R", "TrackBar2", make<OhmTab>, ohmInUse},
-    {"KirchhoffCurrent/J1", "TrackBar3", make<KirchhoffCurrentTab>, nodeInUse},
-    {"KirchhoffCurrent/J2", "TrackBar4", make<KirchhoffCurrentTab>, nodeInUse},
-    {"KirchhoffCurrent/R1", "TrackBar5", make<KirchhoffCurrentTab>, nodeInUse},
-    {"KirchhoffCurrent/R2", "TrackBar6", make<KirchhoffCurrentTab>, nodeInUse},
-    {"KirchhoffCurrent/R3", "TrackBar7", make<KirchhoffCurrentTab>, nodeInUse},
-    {"KirchhoffVoltage/U1", "TrackBar10", make<KirchhoffVoltageTab>, loopInUse},
-    {"KirchhoffVoltage/U2", "TrackBar11", make<KirchhoffVoltageTab>, loopInUse},
-    {"KirchhoffVoltage/R1", "TrackBar12", make<KirchhoffVoltageTab>, loopInUse},
-    {"KirchhoffVoltage/R2", "TrackBar13", make<KirchhoffVoltageTab>, loopInUse},
-    {"KirchhoffVoltage/R3", "TrackBar14", make<KirchhoffVoltageTab>, loopInUse},
-    {"Power/E", "TrackBar8", make<PowerTab>, powerInUse},
-    {"Power/Z", "TrackBar9", make<PowerTab>, powerInUse},
-    {"Power/phase", "TrackBar15", make<PowerTab>, powerInUse},
+    {"Ohm/I", "TrackBar1", ohmLesson, kOhmInUse},
+    {"Ohm/R", "TrackBar2", ohmLesson, kOhmInUse},
+    {"KirchhoffCurrent/J1", "TrackBar3", kirchhoffCurrentLesson, kNodeInUse},
+    {"KirchhoffCurrent/J2", "TrackBar4", kirchhoffCurrentLesson, kNodeInUse},
+    {"KirchhoffCurrent/R1", "TrackBar5", kirchhoffCurrentLesson, kNodeInUse},
+    {"KirchhoffCurrent/R2", "TrackBar6", kirchhoffCurrentLesson, kNodeInUse},
+    {"KirchhoffCurrent/R3", "TrackBar7", kirchhoffCurrentLesson, kNodeInUse},
+    {"KirchhoffVoltage/U1", "TrackBar10", kirchhoffVoltageLesson, kLoopInUse},
+    {"KirchhoffVoltage/U2", "TrackBar11", kirchhoffVoltageLesson, kLoopInUse},
+    {"KirchhoffVoltage/R1", "TrackBar12", kirchhoffVoltageLesson, kLoopInUse},
+    {"KirchhoffVoltage/R2", "TrackBar13", kirchhoffVoltageLesson, kLoopInUse},
+    {"KirchhoffVoltage/R3", "TrackBar14", kirchhoffVoltageLesson, kLoopInUse},
+    {"Power/E", "TrackBar8", powerLesson, kPowerInUse},
+    {"Power/Z", "TrackBar9", powerLesson, kPowerInUse},
+    {"Power/phase", "TrackBar15", powerLesson, kPowerInUse},
 };
 
 void sliderSteps(benchmark::State &state, const SliderCase &c)
 {
-    resetQuantities();
-    c.inUse();
-    const std::unique_ptr<QWidget> tab = c.makeTab();
+    const auto tab = std::make_unique<SliderTab>(c.lesson());
+    const QList<QSlider *> sliders = tab->findChildren<QSlider *>();
+    for (std::size_t i = 0; i < c.inUse.size(); ++i)
+        sliders.at(i)->setValue(c.inUse[i]);
     auto *slider = tab->findChild<QSlider *>(QString::fromLatin1(c.slider));
     if (!slider) {
         state.SkipWithError("no such slider on the tab");

@@ -10,7 +10,7 @@
 // library's locale from the environment, under which "0.2" would not read as a number.
 // The numeric locale is then put back to "C" for the reports, which are written through
 // the C library too.
-#include "app/program.h"
+#include "app/ui/program.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

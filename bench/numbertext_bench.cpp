@@ -1,5 +1,6 @@
 // The number text on values and texts typical of the program: readings of the slider
 // tabs, time constants and the samples of the result tables, edit-box texts.
+#include "tests/common/hostfloat.h"
 #include "common/numbertext.h"
 
 #include <benchmark/benchmark.h>
@@ -13,8 +14,8 @@ namespace {
 
 const std::vector<Quantity> &typicalValues()
 {
-    static const std::vector<Quantity> values = {0.0123456L, 3.3333333333L, -50.0L,   1234.5L, 0.47L,
-                                                 2.2e-6L,    1.0L / 3.0L,   -0.0006L, 99.96L,  4.99996L};
+    static const std::vector<Quantity> values = {0.0123456_x, 3.3333333333_x, -50.0_x,   1234.5_x, 0.47_x,
+                                                 2.2e-6_x,    1.0_x / 3.0_x,  -0.0006_x, 99.96_x,  4.99996_x};
     return values;
 }
 
@@ -57,7 +58,7 @@ BENCHMARK(BM_FormatFixed);
 // Magnitudes outside the 128-bit fast path (picofarads, far exponents).
 void BM_FormatGeneralFarMagnitudes(benchmark::State &state)
 {
-    const Quantity values[] = {1e-12L, 4.7e-15L, 1e25L, 1e-300L};
+    const Quantity values[] = {1e-12_x, 4.7e-15_x, 1e25_x, 1e-300_x};
     std::size_t i = 0;
     for (auto _ : state) {
         std::string text = formatGeneral(values[i], 15, 0, ',');
@@ -70,7 +71,7 @@ BENCHMARK(BM_FormatGeneralFarMagnitudes);
 // The ends of the extended range: a press with extreme inputs formats many of these.
 void BM_FormatGeneralExtremeMagnitudes(benchmark::State &state)
 {
-    const Quantity values[] = {1e4000L, -3.3e-4000L, 1.18e4932L, 3.4e-4932L, 7.7e2500L, 1e-2500L};
+    const Quantity values[] = {1e4000_x, -3.3e-4000_x, 1.18e4932_x, 3.4e-4932_x, 7.7e2500_x, 1e-2500_x};
     std::size_t i = 0;
     for (auto _ : state) {
         std::string text = formatGeneral(values[i], 15, 0, ',');
@@ -82,7 +83,7 @@ BENCHMARK(BM_FormatGeneralExtremeMagnitudes);
 
 void BM_FormatFixedExtremeMagnitudes(benchmark::State &state)
 {
-    const Quantity values[] = {1e4000L, -3.3e-4000L, 1.18e4932L, 3.4e-4932L, 7.7e2500L, 1e-2500L};
+    const Quantity values[] = {1e4000_x, -3.3e-4000_x, 1.18e4932_x, 3.4e-4932_x, 7.7e2500_x, 1e-2500_x};
     std::size_t i = 0;
     for (auto _ : state) {
         std::string text = formatFixed(values[i], 6, 3, ',');

@@ -1,6 +1,8 @@
-// The pictures drawn from their display lists: each diagram and circuit picture made as a list,
+// The pictures drawn from their display lists: each diagram, circuit picture, the splash picture
+// and the program icon made as a list,
 // and painted at 100 % and at 200 % (as a label paints it on the screen); and a plot above
 // 100 %: its vectors made from the surface and the trace after a press, and painted.
+#include "app/shellpictures.h"
 #include "circuits/diagrams.h"
 #include "common/ui/picturepainter.h"
 #include "transients/capacitorpress.h"
@@ -19,8 +21,14 @@ using namespace vorneta;
 
 namespace {
 
-drawing::Picture (*const kPictures[])() = {ohmDiagram,   kirchhoffCurrentDiagram, kirchhoffVoltageDiagram,
-                                           powerDiagram, capacitorCircuitPicture, rcCircuitPicture};
+drawing::Picture programIconAt100()
+{
+    return programIconPicture(32);
+}
+
+drawing::Picture (*const kPictures[])() = {ohmDiagram,    kirchhoffCurrentDiagram, kirchhoffVoltageDiagram,
+                                           powerDiagram,  capacitorCircuitPicture, rcCircuitPicture,
+                                           splashPicture, programIconAt100};
 
 // A pressed plot: its surface, trace and frame.
 struct Pressed
@@ -64,13 +72,13 @@ void paintAt(QImage &image, const drawing::Picture &picture, qreal scale)
 }  // namespace
 
 // Argument: the picture (0 to 3 the diagrams of "Prawo Ohma" to "Pomiar mocy", 4 and 5 the
-// circuit pictures of the capacitor and the RC tab).
+// circuit pictures of the capacitor and the RC tab, 6 the splash picture, 7 the icon at 32 px).
 static void BM_PictureList(benchmark::State &state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(kPictures[state.range(0)]());
 }
-BENCHMARK(BM_PictureList)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PictureList)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 // Arguments: the picture, and the percent it is painted at.
 static void BM_PicturePaint(benchmark::State &state)
@@ -83,7 +91,7 @@ static void BM_PicturePaint(benchmark::State &state)
 }
 BENCHMARK(BM_PicturePaint)
     ->ArgNames({"picture", "percent"})
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {100, 200}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {100, 200}})
     ->Unit(benchmark::kMicrosecond);
 
 // A picture from nothing to pixels, as it was drawn into an image before it was a list: the list
@@ -96,7 +104,7 @@ static void BM_PictureImage(benchmark::State &state)
 }
 BENCHMARK(BM_PictureImage)
     ->ArgNames({"picture", "percent"})
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {100, 200}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {100, 200}})
     ->Unit(benchmark::kMicrosecond);
 
 // Argument: the plot (0 capacitor, 1 RC). Made once after each press.

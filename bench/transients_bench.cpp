@@ -1,6 +1,7 @@
 // Whole presses of the two transient tabs in the core: parse, compute, format the samples,
 // parse them back (RC), draw some 1,260 lines on the surface.
 #include "common/checked.h"
+#include "tests/common/hostfloat.h"
 #include "common/numbertext.h"
 #include "transients/capacitorpress.h"
 #include "transients/plotframes.h"
@@ -58,25 +59,44 @@ BENCHMARK(BM_RcPress)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// The capacitor press's 421 samples: voltage, current and charge, three texts a row.
-Quantity capacitorFloor(const CapacitorInputs &in, char sep, std::vector<std::string> &texts)
+// The floors compute in the host's long double (glibc's), as the program once did: a value
+// read or written by the number text crosses over as it is held (the x87 format).
+long double host(Quantity q)
 {
-    const Quantity T = parseQuantity(in.czas, sep);
-    const Quantity U = parseQuantity(in.napiecie, sep);
-    const Quantity R = parseQuantity(in.rezystancja, sep);
-    const Quantity C = parseQuantity(in.pojemnosc, sep);
-    const Quantity dt = T / 420;
-    Quantity t = 0;
-    Quantity charge = 0;
+#if VORNETA_EXTENDED_BY_UNIT
+    return q.unitValue();
+#else
+    return toHost(q);
+#endif
+}
+Quantity ours(long double v)
+{
+#if VORNETA_EXTENDED_BY_UNIT
+    return Quantity::unit(v);
+#else
+    return fromHost(v);
+#endif
+}
+
+// The capacitor press's 421 samples: voltage, current and charge, three texts a row.
+long double capacitorFloor(const CapacitorInputs &in, char sep, std::vector<std::string> &texts)
+{
+    const long double T = host(parseQuantity(in.czas, sep));
+    const long double U = host(parseQuantity(in.napiecie, sep));
+    const long double R = host(parseQuantity(in.rezystancja, sep));
+    const long double C = host(parseQuantity(in.pojemnosc, sep));
+    const long double dt = T / 420;
+    long double t = 0;
+    long double charge = 0;
     for (int k = 1; k <= 421; ++k) {
         t = t + dt;
-        const Quantity u = (1 - std::exp(-t / (R * C))) * U;
-        const Quantity i = (U - u) / R;
+        const long double u = (1 - std::exp(-t / (R * C))) * U;
+        const long double i = (U - u) / R;
         charge += u * C;
         if (k <= 419) {
-            texts[3 * k] = formatFixed(t, 3, 3, sep);
-            texts[3 * k + 1] = formatFixed(u, 3, 3, sep);
-            texts[3 * k + 2] = formatFixed(i, 3, 6, sep);
+            texts[3 * k] = formatFixed(ours(t), 3, 3, sep);
+            texts[3 * k + 1] = formatFixed(ours(u), 3, 3, sep);
+            texts[3 * k + 2] = formatFixed(ours(i), 3, 6, sep);
         }
     }
     return charge;
@@ -84,40 +104,40 @@ Quantity capacitorFloor(const CapacitorInputs &in, char sep, std::vector<std::st
 
 // The RC press's 420 samples: the three voltages, four texts a row, and the value texts
 // read back with their largest magnitude.
-Quantity rcFloor(const RcInputs &in, char sep, std::vector<std::string> &texts)
+long double rcFloor(const RcInputs &in, char sep, std::vector<std::string> &texts)
 {
-    const Quantity T = parseQuantity(in.czasRC, sep);
-    const Quantity tau = parseQuantity(in.rezystancjaRC, sep) * parseQuantity(in.pojemnoscRC, sep);
-    const Quantity Uc0 = parseQuantity(in.napPoczRC, sep);
-    const Quantity U0 = parseQuantity(in.skladStalaRC, sep);
-    const Quantity Um = std::sqrt(2.0L) * parseQuantity(in.skladZmiennaRC, sep);
-    const Quantity Tp = 1 / parseQuantity(in.okresRC, sep);
-    const Quantity omega = 2 * kPi / Tp;
-    const Quantity phi = parseQuantity(in.katRC, sep) * (kPi / 180);
-    const Quantity psi = kPi / 2 - std::atan(1 / (omega * tau));
-    const Quantity A = (Uc0 - U0) - Um / std::sqrt(omega * tau * (omega * tau) + 1) * std::sin(phi - psi);
-    const Quantity dt = T / 420;
-    Quantity t = 0;
+    const long double T = host(parseQuantity(in.czasRC, sep));
+    const long double tau = host(parseQuantity(in.rezystancjaRC, sep)) * host(parseQuantity(in.pojemnoscRC, sep));
+    const long double Uc0 = host(parseQuantity(in.napPoczRC, sep));
+    const long double U0 = host(parseQuantity(in.skladStalaRC, sep));
+    const long double Um = std::sqrt(2.0L) * host(parseQuantity(in.skladZmiennaRC, sep));
+    const long double Tp = 1 / host(parseQuantity(in.okresRC, sep));
+    const long double omega = 2 * host(kPi) / Tp;
+    const long double phi = host(parseQuantity(in.katRC, sep)) * (host(kPi) / 180);
+    const long double psi = host(kPi) / 2 - std::atan(1 / (omega * tau));
+    const long double A = (Uc0 - U0) - Um / std::sqrt(omega * tau * (omega * tau) + 1) * std::sin(phi - psi);
+    const long double dt = T / 420;
+    long double t = 0;
     for (int k = 1; k <= 420; ++k) {
         t = t + dt;
-        const Quantity uz = U0 + Um * std::sin(omega * t + phi);
-        const Quantity wt = omega * tau;
-        const Quantity divisor = std::sqrt(wt * wt + 1);
-        const Quantity decay = std::exp(-t / tau);
-        Quantity s = 0;
-        Quantity c = 0;
+        const long double uz = U0 + Um * std::sin(omega * t + phi);
+        const long double wt = omega * tau;
+        const long double divisor = std::sqrt(wt * wt + 1);
+        const long double decay = std::exp(-t / tau);
+        long double s = 0;
+        long double c = 0;
         ::sincosl(omega * t + phi - psi, &s, &c);
-        const Quantity uc = A * decay + U0 + Um / divisor * s;
-        const Quantity ur = -A * decay + Um * omega * tau / divisor * c;
-        texts[4 * k] = formatFixed(t, 3, 6, sep);
-        texts[4 * k + 1] = formatFixed(uz, 3, 6, sep);
-        texts[4 * k + 2] = formatFixed(uc, 3, 6, sep);
-        texts[4 * k + 3] = formatFixed(ur, 3, 6, sep);
+        const long double uc = A * decay + U0 + Um / divisor * s;
+        const long double ur = -A * decay + Um * omega * tau / divisor * c;
+        texts[4 * k] = formatFixed(ours(t), 3, 6, sep);
+        texts[4 * k + 1] = formatFixed(ours(uz), 3, 6, sep);
+        texts[4 * k + 2] = formatFixed(ours(uc), 3, 6, sep);
+        texts[4 * k + 3] = formatFixed(ours(ur), 3, 6, sep);
     }
-    Quantity S = 0;
+    long double S = 0;
     for (int k = 1; k <= 420; ++k)
         for (int column = 1; column <= 3; ++column)
-            S = std::max(S, std::fabs(parseQuantity(texts[4 * k + column], sep)));
+            S = std::max(S, std::fabs(host(parseQuantity(texts[4 * k + column], sep))));
     return S;
 }
 

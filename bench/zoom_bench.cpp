@@ -5,9 +5,9 @@
 // The window is shown on the benchmarks' screen, which is large enough for the content at
 // every step (see main.cpp); a window the screen cuts would repaint only part of the content,
 // so a run where the content does not fit is refused rather than reported.
-#include "app/helplayer.h"
-#include "app/mainwindow.h"
-#include "app/windowzoom.h"
+#include "app/ui/helplayer.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/windowzoom.h"
 #include "transients/ui/rctab.h"
 
 #include <QApplication>

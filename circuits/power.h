@@ -1,27 +1,17 @@
 #pragma once
 
-#include <string>
+#include "common/lessonmodel.h"
 
 namespace vorneta {
 
 // "Pomiar mocy": a source of electromotive force E feeds a load of impedance Z with the
 // phase shift phi between voltage and current. The meters show the current E / Z, the
 // apparent power S = E * E / Z, the reactive power S sin(phi) and the active power S cos(phi).
-enum class PowerSlider {
-    Emf,        // TrackBar8, SemMoc (tenths of a volt), readout Label46
-    Impedance,  // TrackBar9, ImpedancjaMoc (tenths of an ohm), readout Label47
-    Phase,      // TrackBar15, KatMoc (whole degrees), readout Label84
-};
+// The sliders with their readouts: E (TrackBar8, tenths of a volt, Label46), Z (TrackBar9,
+// tenths of an ohm, Label47), phi (TrackBar15, whole degrees, Label84). Each step rewrites the
+// current (Label48), S (Label49), Q (Label85) and P (Label86).
+enum class PowerSlider { Emf, Impedance, Phase };
 
-struct PowerReadings
-{
-    std::string setting;   // the moved slider's own readout
-    std::string current;   // Label48
-    std::string apparent;  // Label49, S
-    std::string reactive;  // Label85, Q
-    std::string active;    // Label86, P
-};
-
-PowerReadings powerSliderChanged(PowerSlider slider, int position, char separator);
+const SliderLesson &powerLesson();
 
 }  // namespace vorneta

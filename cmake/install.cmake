@@ -10,10 +10,12 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/vorneta.desktop DESTINATION share/applic
 # Debian's shared-mime-info and desktop-file-utils notice both files by their triggers and bring
 # the MIME database and the desktop's list of programs for each type up to date.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/vorneta-lesson.xml DESTINATION share/mime/packages RENAME vorneta.xml)
+# The page, where `make web` has built it (`make package` does): a browser opens it from there.
+install(FILES ${PROJECT_SOURCE_DIR}/build-web/vorneta.html DESTINATION share/vorneta/web OPTIONAL)
 
 # The icon tool draws the program icon at a given size, with the same code as the program's
 # window icon, on Qt's offscreen platform while the project builds.
-if(EXISTS ${PROJECT_SOURCE_DIR}/app/pictures.h)
+if(EXISTS ${PROJECT_SOURCE_DIR}/app/ui/pictures.h)
   add_executable(vorneta_makeicons ${PROJECT_SOURCE_DIR}/tools/makeicons.cpp)
   target_link_libraries(vorneta_makeicons PRIVATE vorneta_ui)
 

@@ -2,38 +2,21 @@
 
 #include "common/errors.h"
 
-#include <cmath>
-#include <limits>
-
 namespace vorneta {
-
-namespace {
-
-constexpr Quantity kTwoTo63 = 9223372036854775808.0L;
-
-std::int64_t toInt64Checked(Quantity whole)
-{
-    // whole is integral here; the signed range is [-2^63, 2^63).
-    if (!(whole >= -kTwoTo63 && whole < kTwoTo63))
-        throw FloatInvalidOperation();
-    return static_cast<std::int64_t>(whole);
-}
-
-}  // namespace
 
 Real Real::notFinite(Quantity a, Quantity b, Quantity r)
 {
-    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b))
+    if (r.isNan() && !a.isNan() && !b.isNan())
         throw FloatInvalidOperation();
-    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b))
+    if (r.isInf() && a.isFinite() && b.isFinite())
         throw FloatOverflow();
     return Real(r);
 }
 
 Real Real::divisionByZero(Quantity a, Quantity b)
 {
-    if (std::isfinite(a)) {
-        if (a == 0)
+    if (a.isFinite()) {
+        if (a == Quantity(0))
             throw FloatInvalidOperation();
         throw FloatDivideByZero();
     }
@@ -47,9 +30,9 @@ void expOverflow()
 
 Real sqrt(Real x)
 {
-    if (x.value() < 0)
+    if (x.value() < Quantity(0))
         throw FloatInvalidOperation();
-    return Real(std::sqrt(x.value()));
+    return Real(extended::sqrt(x.value()));
 }
 
 void pixelBeyondRange()
@@ -59,10 +42,10 @@ void pixelBeyondRange()
 
 std::int64_t truncToInt64(Real x)
 {
-    const Quantity v = x.value();
-    if (!std::isfinite(v))
+    std::int64_t whole = 0;
+    if (!extended::truncateToInt64(x.value(), whole))
         throw FloatInvalidOperation();
-    return toInt64Checked(std::trunc(v));
+    return whole;
 }
 
 }  // namespace vorneta

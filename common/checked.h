@@ -1,12 +1,14 @@
 #pragma once
 
+#include "common/elementary.h"
 #include "common/extended.h"
 #include "common/quantity.h"
 
-#include <cmath>
+#include <cfenv>
 #include <compare>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 namespace vorneta {
 
@@ -20,13 +22,19 @@ namespace vorneta {
 //
 // A value type rather than a set of checked functions: the formulas then read as written
 // in physics, "U * (1 - exp(-t / tau))", and a forgotten check cannot slip in through
-// a plain long double operator, since nothing converts a Real back to a Quantity
+// a plain Quantity operator, since nothing converts a Real back to a Quantity
 // except an explicit value(). No hardware traps are involved: each check is explicit.
+
 class Real
 {
 public:
     constexpr Real() = default;
-    constexpr Real(Quantity v) : v_(v) {}  // NOLINT: implicit on purpose, so 10 or 0.5L mix in
+    constexpr Real(Quantity v) : v_(v) {}  // NOLINT: implicit on purpose, so 10 or 0.5 mix in
+    template <typename T>
+    requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, long double>)&&(!std::is_same_v<T, bool>)constexpr Real(T v)
+        : v_(v)  // NOLINT: as above; exact (see Extended)
+    {}
+    Real(long double) = delete;
 
     constexpr Quantity value() const { return v_; }
 
@@ -35,7 +43,7 @@ public:
     friend Real operator*(Real a, Real b) { return checked(a.v_, b.v_, a.v_ * b.v_); }
     friend Real operator/(Real a, Real b)
     {
-        if (b.v_ == 0) [[unlikely]]
+        if (b.v_ == Quantity(0)) [[unlikely]]
             return divisionByZero(a.v_, b.v_);
         return checked(a.v_, b.v_, a.v_ / b.v_);
     }
@@ -55,7 +63,7 @@ private:
     // result that is not finite is a fault unless an operand already was NaN or infinite.
     static Real checked(Quantity a, Quantity b, Quantity r)
     {
-        if (r - r == 0) [[likely]]  // finite: a NaN or infinity gives NaN
+        if (r.isFinite()) [[likely]]
             return Real(r);
         return notFinite(a, b, r);
     }
@@ -64,15 +72,15 @@ private:
     static Real notFinite(Quantity a, Quantity b, Quantity r);
     static Real divisionByZero(Quantity a, Quantity b);
 
-    Quantity v_ = 0;
+    Quantity v_;
 };
 
 // e to the power x; overflow when a finite x gives a result beyond the extended range.
 [[noreturn]] void expOverflow();  // throws FloatOverflow
 inline Real exp(Real x)
 {
-    const Quantity r = std::exp(x.value());
-    if (r - r != 0 && __builtin_isinf(r) && __builtin_isfinite(x.value())) [[unlikely]]
+    const Quantity r = elementary::exp(x.value());
+    if (!r.isFinite() && r.isInf() && x.value().isFinite()) [[unlikely]]
         expOverflow();
     return Real(r);
 }
@@ -83,19 +91,19 @@ Real sqrt(Real x);
 // stays NaN). The presses take them for every sample, so they are inline.
 inline bool withinTrigRange(Real x)
 {
-    return std::fabs(x.value()) < 0x1p63L;
+    return abs(x.value()) < extended::kTwoTo63;
 }
 inline Real beyondTrigRange(Real x)
 {
-    return std::isnan(x.value()) ? x : Real(0);
+    return x.value().isNan() ? x : Real(0);
 }
 inline Real sin(Real x)
 {
-    return withinTrigRange(x) ? Real(std::sin(x.value())) : beyondTrigRange(x);
+    return withinTrigRange(x) ? Real(elementary::sin(x.value())) : beyondTrigRange(x);
 }
 inline Real cos(Real x)
 {
-    return withinTrigRange(x) ? Real(std::cos(x.value())) : beyondTrigRange(x);
+    return withinTrigRange(x) ? Real(elementary::cos(x.value())) : beyondTrigRange(x);
 }
 // Both at once, each exactly as sin() and cos() give it.
 struct SinCos
@@ -106,13 +114,11 @@ inline SinCos sinCos(Real x)
 {
     if (!withinTrigRange(x))
         return {beyondTrigRange(x), beyondTrigRange(x)};
-    Quantity s = 0;
-    Quantity c = 0;
-    ::sincosl(x.value(), &s, &c);
-    return {Real(s), Real(c)};
+    const elementary::SinCos both = elementary::sinCos(x.value());
+    return {Real(both.sin), Real(both.cos)};
 }
-// The constant pi in extended precision.
-inline constexpr Quantity kPi = 3.14159265358979323846264338327950288L;
+// The constant pi in extended precision: 0xC90FDAA22168C235 * 2^-62, pi rounded to 64 bits.
+inline constexpr Quantity kPi = Quantity::fromBits(false, 0x4000, 0xC90FDAA22168C235ULL);
 
 // A real converted to a signed 64-bit integer, rounded to nearest with halves to even
 // (2.5 gives 2, 3.5 gives 4, -2.5 gives -2); invalid operation outside the 64-bit range,
@@ -120,48 +126,43 @@ inline constexpr Quantity kPi = 3.14159265358979323846264338327950288L;
 // inline. pixelOf puts the integer into `pixel` and answers false where there is none;
 // roundToPixel raises the invalid operation there.
 [[noreturn]] void pixelBeyondRange();  // throws FloatInvalidOperation
-// The rounding on the value's bits, whatever the unit's rounding mode.
+// The rounding on the value's bits, whatever any unit's rounding mode.
 inline bool pixelFromBits(Quantity x, Pixel &pixel)
 {
-    const extended::Parts bits = extended::decompose(x);
-    const int e = bits.field - extended::kExponentBias;  // |x| = mantissa * 2^(e - 63)
-    if (bits.field == 0 || e < -1) {
-        pixel = 0;  // below a half
-        return true;
-    }
-    if (e >= 63) [[unlikely]] {
-        // 2^63 or more, infinities and NaN: only -2^63 itself has a pixel.
-        pixel = std::numeric_limits<Pixel>::min();
-        return bits.negative && e == 63 && bits.mantissa == 1ULL << 63;
-    }
-    // The whole part of |x| and its fraction scaled so that one half is 2^63.
-    const int shift = 63 - e;  // 1 .. 64
-    std::uint64_t whole = shift == 64 ? 0 : bits.mantissa >> shift;
-    const std::uint64_t fraction = shift == 64 ? bits.mantissa : bits.mantissa << (64 - shift);
-    constexpr std::uint64_t kHalf = 1ULL << 63;
-    if (fraction > kHalf || (fraction == kHalf && (whole & 1)))
-        ++whole;  // at most 2^63
-    pixel = static_cast<Pixel>(bits.negative ? 0 - whole : whole);
-    return bits.negative || whole != kHalf;
+    return extended::roundToInt64(x, pixel);
 }
-// The x87 unit's own conversion (fistp) rounds the same while its control word is as the
-// program keeps it, rounding to nearest with every exception masked, and it is several times
-// quicker: the bits are read back from memory right after an 80-bit store, which processors do
-// not forward to such reads. Where the conversion finds no integer (beyond the range,
-// infinities, NaN, and -2^63 itself) or the control word is another, the bits decide.
+// Where the x87 unit holds the value, its own conversion (fistp, which the compiler inlines
+// for llrint) rounds the same while the unit rounds to nearest with every exception masked,
+// as the program keeps it, and it is several times quicker than reading the bits back from an
+// 80-bit store. unitRoundsToNearest() says whether the unit is so, where a curve starts; our
+// own arithmetic always is.
 inline bool unitRoundsToNearest()
 {
-    std::uint16_t control = 0;
-    asm volatile("fnstcw %0" : "=m"(control));
-    return (control & 0x0C3F) == 0x003F;
+#if VORNETA_EXTENDED_BY_UNIT
+#if defined(__GLIBC__)
+    return std::fegetround() == FE_TONEAREST && fegetexcept() == 0;
+#else
+    return std::fegetround() == FE_TONEAREST;
+#endif
+#else
+    return true;
+#endif
 }
-// The unit's conversion alone, where unitRoundsToNearest(): false where it finds no integer.
+// The unit's conversion alone, where unitRoundsToNearest(): false beyond 2^63 - 1 either way,
+// for infinities and NaN (the bits then settle -2^63, the one integer among them).
 inline bool pixelByUnit(Quantity x, Pixel &pixel)
 {
-    long long converted = 0;
-    asm volatile("fistpll %0" : "=m"(converted) : "t"(x) : "st");
-    pixel = converted;
-    return converted != std::numeric_limits<long long>::min();
+#if VORNETA_EXTENDED_BY_UNIT
+    // Within 2^63 - 1 (0x1.ff..fcp62) only: a conversion beyond the range is undefined to the compiler, which
+    // may fold it to anything where it sees the value.
+    const long double v = x.unitValue();
+    if (!(__builtin_fabsl(v) <= 0x1.fffffffffffffffcp62L)) [[unlikely]]
+        return false;
+    pixel = __builtin_llrintl(v);
+    return true;
+#else
+    return pixelFromBits(x, pixel) && pixel != std::numeric_limits<Pixel>::min();
+#endif
 }
 inline bool pixelOf(Quantity x, Pixel &pixel)
 {

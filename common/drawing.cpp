@@ -1,8 +1,9 @@
 #include "common/drawing.h"
 
 #include "common/errors.h"
+#include "common/json.h"
 
-#include <charconv>
+#include <string>
 #include <cmath>
 
 namespace vorneta::drawing {
@@ -24,13 +25,30 @@ public:
 
     void raw(std::string_view text) { out += text; }
 
+    // A millionth of a pixel is finer than any face draws, and this text is the same on every
+    // target (WebAssembly's C++ library has no floating std::to_chars).
     void number(double value)
     {
-        if (!std::isfinite(value))
-            throw InternalError("a picture's coordinate is not a finite number");
-        char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        out.append(buffer, result.ptr);
+        if (!std::isfinite(value) || std::fabs(value) > 1e12)
+            throw InternalError("a picture's coordinate is not a finite number of pixels");
+        long long millionths = std::llround(value * 1e6);
+        if (millionths < 0) {
+            out += '-';
+            millionths = -millionths;
+        }
+        out += std::to_string(millionths / 1000000);
+        long long fraction = millionths % 1000000;
+        if (fraction != 0) {
+            int digits = 6;
+            while (fraction % 10 == 0) {
+                fraction /= 10;
+                --digits;
+            }
+            const std::string text = std::to_string(fraction);
+            out += '.';
+            out.append(std::size_t(digits) - text.size(), '0');
+            out += text;
+        }
     }
 
     void numbers(std::initializer_list<double> values)
@@ -59,34 +77,9 @@ public:
         out += ']';
     }
 
-    void string(std::string_view text)
-    {
-        out += '"';
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                out += '\\';
-                out += c;
-            } else if (byte < 0x20) {
-                constexpr char hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[byte >> 4];
-                out += hex[byte & 15];
-            } else {
-                out += c;
-            }
-        }
-        out += '"';
-    }
+    void string(std::string_view text) { appendJsonString(out, text); }
 
-    void colour(Colour c)
-    {
-        constexpr char hex[] = "0123456789abcdef";
-        out += "\"#";
-        for (int shift = 20; shift >= 0; shift -= 4)
-            out += hex[(c >> shift) & 15];
-        out += '"';
-    }
+    void colour(Colour c) { appendJsonColour(out, c); }
 
     void pen(const Pen &p)
     {
@@ -120,7 +113,10 @@ public:
 
     void font(const Font &f)
     {
-        out += f.face == Face::Program ? "{\"face\":\"program\",\"size\":" : "{\"face\":\"scalable\",\"size\":";
+        static constexpr const char *faces[] = {"program", "scalable", "title"};
+        out += "{\"face\":\"";
+        out += faces[static_cast<int>(f.face)];
+        out += "\",\"size\":";
         number(f.pixelSize);
         out += '}';
     }
@@ -172,6 +168,24 @@ public:
         raw(",\"pen\":");
         pen(a.pen);
         smooth(a.smooth);
+    }
+    void item(const Curve &c)
+    {
+        raw("{\"curve\":");
+        numbers({c.from.x, c.from.y, c.control.x, c.control.y, c.to.x, c.to.y});
+        paint(c.paint);
+    }
+    void item(const FittedText &t)
+    {
+        raw("{\"fittedText\":");
+        string(t.text);
+        raw(",\"box\":");
+        numbers({t.topLeft.x, t.topLeft.y, t.width, t.height});
+        raw(",\"font\":");
+        font(t.font);
+        raw(",\"fill\":");
+        colour(t.fill);
+        smooth(t.smooth);
     }
     void item(const Text &t)
     {

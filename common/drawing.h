@@ -35,8 +35,9 @@ struct Pen
 };
 
 // A font by its role: the program's font (the bitmap strikes at 100 %, the scalable family
-// drawn larger) or always the scalable family, at a character height in pixels.
-enum class Face { Program, Scalable };
+// drawn larger), always the scalable family, or the bold sans serif the program's name is set
+// in, at a character height in pixels.
+enum class Face { Program, Scalable, Title };
 struct Font
 {
     Face face = Face::Program;
@@ -104,6 +105,14 @@ struct Arc
     bool smooth = false;
 };
 
+// A quadratic Bezier curve from `from` to `to`, pulled towards `control`. Its fill fills what
+// lies between the curve and its chord.
+struct Curve
+{
+    Point from, control, to;
+    Paint paint;
+};
+
 // Text: lines under each other, each a run of spans that follow one another on one baseline,
 // each span in its own font and colour. Text is drawn aliased at 100 %, where the bitmap
 // strikes are sharp, and smooth wherever the picture is drawn larger.
@@ -133,7 +142,21 @@ struct Text
     std::vector<std::vector<Span>> lines;
 };
 
-using Item = std::variant<Line, Polyline, Polygon, Rectangle, Ellipse, Arc, Text>;
+// Lettering: a text's outlines in `font`, filled, scaled evenly (never distorted) until its ink
+// fills the box from (left, top), width x height, as far as it can, with the ink's bottom-left
+// corner on the box's. The face measures the ink.
+struct FittedText
+{
+    std::string text;  // UTF-8, one line
+    Font font;
+    Point topLeft;
+    double width = 0;
+    double height = 0;
+    Colour fill = kBlack;
+    bool smooth = false;
+};
+
+using Item = std::variant<Line, Polyline, Polygon, Rectangle, Ellipse, Arc, Curve, Text, FittedText>;
 
 struct Picture
 {
@@ -150,18 +173,20 @@ Text textLines(Point at, Across across, Down down, Font font, Colour colour, con
 //
 //   {"width":593,"height":393,"background":"#ffffff","items":[ITEM,...]}
 //
-// ITEM is one of (numbers are the shortest decimal that reads back as the same double):
+// ITEM is one of (numbers are decimals rounded to a millionth, with no trailing zeros):
 //   {"line":[x0,y0,x1,y1],"pen":PEN}
 //   {"polyline":[x0,y0,x1,y1,...],"pen":PEN}
 //   {"polygon":[x0,y0,x1,y1,...],"pen":PEN|null,"fill":COLOUR|null}
 //   {"rect":[left,top,width,height],"pen":PEN|null,"fill":COLOUR|null}
 //   {"ellipse":[cx,cy,rx,ry],"pen":PEN|null,"fill":COLOUR|null}
 //   {"arc":[cx,cy,rx,ry,startDegrees,spanDegrees],"pen":PEN}
+//   {"curve":[x0,y0,controlX,controlY,x1,y1],"pen":PEN|null,"fill":COLOUR|null}
 //   {"text":[x,y],"across":"left"|"inkRight","down":"inkTop"|"inkMiddle"|"lineTop",
 //    "font":FONT,"lines":[[SPAN,...],...]}
+//   {"fittedText":"...","box":[left,top,width,height],"font":FONT,"fill":COLOUR}
 // each shape with "smooth":true added when it is drawn antialiased, and
 //   PEN    {"colour":COLOUR,"width":w,"cap":"flat"|"square"|"round","join":"miter"|"bevel"|"round"}
-//   FONT   {"face":"program"|"scalable","size":pixels}
+//   FONT   {"face":"program"|"scalable"|"title","size":pixels}
 //   SPAN   {"text":"...","font":FONT,"colour":COLOUR}
 //   COLOUR "#rrggbb"
 // Texts are UTF-8 with quotes, backslashes and control characters escaped. A coordinate that is

@@ -9,7 +9,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
 // How numbers become text; the way back is in parser.cpp.
@@ -130,6 +129,8 @@ std::uint64_t scaledDigitsBig(std::uint64_t m, int e, int x)
 // The decimal exponent from the leading bits of m: log10 of the value in double precision
 // is off by less than 1e-11 over the whole range, so away from a power of ten its integer
 // part is the exponent less one. Never more than the exponent; else the estimate stays.
+// Only an estimate: exactDigits corrects it on integers, so a host's log10 that differed in
+// its last bits could cost a step there but never change a digit.
 int decimalExponentFromLog(std::uint64_t m, int e, int estimate)
 {
     const double log10Value = (e + 63) * kLog10Of2 + std::log10(static_cast<double>(m >> 11) * 0x1p-52);
@@ -140,19 +141,24 @@ int decimalExponentFromLog(std::uint64_t m, int e, int estimate)
 }
 
 // The value's 18 significant digits as an integer q, 10^17 <= q < 10^18, rounded to nearest
-// (ties to even), and its decimal exponent x: value ~ q * 10^(x - 18). magnitude is finite
-// and normal.
-int exactDigits(long double magnitude, std::uint64_t &digits)
+// (ties to even), and its decimal exponent x: value ~ q * 10^(x - 18). value is finite and
+// normal; its sign is not looked at.
+//
+// Whatever the estimate of x, the loop moves x a step at a time until q is in range, by
+// comparisons of integers: the digits depend on the value's bits alone. (q at x - 1 is at
+// most ten times q at x, rounded, so the steps never pass the range to and fro.)
+int exactDigits(Quantity value, std::uint64_t &digits)
 {
-    const Parts ext = decompose(magnitude);
-    std::uint64_t m = ext.mantissa;
-    int e = (ext.field ? ext.field : 1) - kExponentBias - 63;
+    std::uint64_t m = value.significand();
+    int e = (value.field() ? value.field() : 1) - kExponentBias - 63;
     const int lead = std::countl_zero(m);  // 0 for every normal number
     m <<= lead;
     e -= lead;
     int x = decimalExponentEstimate(e);
     std::uint64_t q = 0;
-    for (int attempt = 0; attempt < 4; ++attempt) {
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == 64) [[unlikely]]
+            throw InternalError("the decimal exponent of a number not found");
         Scaled fast = scaledDigitsFast(m, e, x);
         if (!fast.fits && attempt == 0) {
             // The big integers cost far more than a logarithm: first settle the exponent.
@@ -423,20 +429,27 @@ static_assert(fixedText(digitsFrom("5"), 0, true, 3, 3, ',').view() == "-0,500")
 // The texts that need no digits; returns false for a finite value that has some.
 bool specialText(Quantity value, std::string &out)
 {
-    if (std::isnan(value)) {
+    if (value.isNan()) {
         out = "NAN";
         return true;
     }
-    if (std::isinf(value)) {
-        out = value < 0 ? "-INF" : "INF";
+    if (value.isInf()) {
+        out = value.negative() ? "-INF" : "INF";
         return true;
     }
     return false;
 }
 
+// Zero and the subnormals, below the smallest normal magnitude.
 bool countsAsZero(Quantity value)
 {
-    return std::fabs(value) < std::numeric_limits<Quantity>::min();
+    return value.field() == 0;
+}
+
+// Negative, as the texts write a sign: -0 and the subnormals count as zero before this is asked.
+bool belowZero(Quantity value)
+{
+    return value.negative();
 }
 
 }  // namespace
@@ -449,8 +462,8 @@ std::string formatGeneral(Quantity value, int precision, int /*digits*/, char se
     if (countsAsZero(value))
         return "0";
     std::uint64_t d = 0;
-    const int x = exactDigits(std::fabs(value), d);
-    return std::string(generalText(d, x, value < 0, clampPrecision(precision), separator).view());
+    const int x = exactDigits(value, d);
+    return std::string(generalText(d, x, belowZero(value), clampPrecision(precision), separator).view());
 }
 
 std::string formatFixed(Quantity value, int precision, int digits, char separator)
@@ -463,10 +476,10 @@ std::string formatFixed(Quantity value, int precision, int digits, char separato
     std::uint64_t d = 0;
     int x = 0;
     if (!countsAsZero(value))
-        x = exactDigits(std::fabs(value), d);
+        x = exactDigits(value, d);
     else
         x = -digits - 1;  // keeps nothing: the text of zero
-    return std::string(fixedText(d, x, value < 0, precision, digits, separator).view());
+    return std::string(fixedText(d, x, belowZero(value), precision, digits, separator).view());
 }
 
 std::string defaultText(Quantity value, char separator)

@@ -175,7 +175,7 @@ constexpr Bits fastOverPowerOfTen(std::uint64_t digits, int k)
     int b = -lead - len - k;
     bool up;
     if (q >> 64) {
-        const bool dropped = q & 1;
+        const bool dropped = (low64(q) & 1) != 0;
         q >>= 1;
         ++b;
         up = dropped && (r != 0 || (q & 1));
@@ -235,7 +235,7 @@ Rounded roundQuotient(BigUInt &num, BigUInt &den, std::int64_t binExp, bool stic
     u128 q = d.quotient;
     bool up;
     if (q >> 64) {
-        const bool dropped = q & 1;
+        const bool dropped = (low64(q) & 1) != 0;
         q >>= 1;
         ++b;
         up = dropped && (!d.exact || sticky || (q & 1));
@@ -305,18 +305,18 @@ Quantity parseQuantity(std::string_view text, char separator)
         throw ConversionError(std::string(text));
     const Significand v = significand(text, s);
     if (v.zero)
-        return s.negative ? -0.0L : 0.0L;
+        return Quantity::fromBits(s.negative, 0, 0);
     if (v.count <= 19 && v.exp10 >= -kFastPow5 && v.exp10 <= kFastPow5) {
         std::uint64_t digits = 0;
         for (std::int64_t k = v.first; k < v.first + v.count; ++k)
             digits = digits * 10 + std::uint64_t(digitAt(text, s, k) - '0');
         const Bits bits = fastBits(digits, static_cast<int>(v.exp10));
-        return compose(s.negative, bits.mantissa, bits.field);
+        return Quantity::fromBits(s.negative, bits.field, bits.mantissa);
     }
     const Rounded r = bigValue(text, s, v);
     if (!r.inRange)
         throw ConversionError(std::string(text));
-    return compose(s.negative, r.bits.mantissa, r.bits.field);
+    return Quantity::fromBits(s.negative, r.bits.field, r.bits.mantissa);
 }
 
 }  // namespace vorneta

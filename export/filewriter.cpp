@@ -288,6 +288,30 @@ FileCalls FileCalls::system()
     return calls;
 }
 
+namespace {
+
+// The number of an error as Linux numbers it, which the messages "I/O error N" show: another
+// C library (WebAssembly's) numbers them otherwise, and the same failure gives the same text.
+int linuxNumber(int errorNumber)
+{
+    struct Number
+    {
+        int here, linux;
+    };
+    static constexpr Number kNumbers[] = {
+        {EINTR, 4},   {EIO, 5},     {ENXIO, 6},      {EBADF, 9},      {ECHILD, 10},  {EAGAIN, 11},
+        {ENOMEM, 12}, {EFAULT, 14}, {EBUSY, 16},     {EEXIST, 17},    {EXDEV, 18},   {ENODEV, 19},
+        {EFBIG, 27},  {ENOSPC, 28}, {ESPIPE, 29},    {EMLINK, 31},    {EPIPE, 32},   {ETXTBSY, 26},
+        {ENOLCK, 37}, {ENOSYS, 38}, {ENOTEMPTY, 39}, {EOVERFLOW, 75}, {ESTALE, 116}, {EDQUOT, 122},
+    };
+    for (const Number &n : kNumbers)
+        if (n.here == errorNumber)
+            return n.linux;
+    return errorNumber;
+}
+
+}  // namespace
+
 FileError fileErrorFor(int errorNumber)
 {
     switch (errorNumber) {
@@ -304,7 +328,7 @@ FileError fileErrorFor(int errorNumber)
     case EROFS:
     case EISDIR:  // a folder stands in the file's place
         return FileError(5);
-    default: return FileError::ioError(errorNumber);
+    default: return FileError::ioError(linuxNumber(errorNumber));
     }
 }
 

@@ -2,7 +2,7 @@
 // The build runs it for every size of the desktop's icon theme, so that each size is drawn from
 // the icon's description rather than scaled from another size.
 
-#include "app/pictures.h"
+#include "app/ui/pictures.h"
 
 #include <QApplication>
 #include <QImage>

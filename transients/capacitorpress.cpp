@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kSamples = 421;  // drawn per curve; the last one step beyond T
 constexpr int kTabulated = kTableRows - 1;
-constexpr Quantity kTwoThirds = 2.0L / 3.0L;
-constexpr Quantity kOneThird = 1.0L / 3.0L;
+constexpr Quantity kTwoThirds = Quantity(2) / Quantity(3);  // rounded once, as 2/3 always was
+constexpr Quantity kOneThird = Quantity(1) / Quantity(3);
 constexpr Pixel kOriginX = 119;  // sample k is drawn at x = 119 + k
 constexpr Pixel kOriginY = 360;
 
@@ -42,7 +42,7 @@ using Rows = std::array<Pixel, kSamples + 1>;
 // fault draws the lines of the samples before it (or up to its own, formed after its point).
 bool finite(Quantity x)
 {
-    return x - x == 0;  // a NaN or infinity gives NaN
+    return x.isFinite();
 }
 
 // The curve's lines through the rows of samples 1 .. count, sample k on column 119 + k.
@@ -72,9 +72,9 @@ void writeVoltageReadouts(const Inputs &in, char sep, CapacitorReadouts &out)
     out.label95 = defaultText(in.U.value(), sep);
     out.label96 = formatGeneral((in.U * kTwoThirds).value(), 4, 3, sep);
     out.label97 = formatGeneral((in.U * kOneThird).value(), 4, 3, sep);
-    out.label98 = defaultText((in.T * 0.25L).value(), sep);
-    out.label99 = defaultText((in.T * 0.5L).value(), sep);
-    out.label100 = defaultText((in.T * 0.75L).value(), sep);
+    out.label98 = defaultText((in.T * 0.25).value(), sep);
+    out.label99 = defaultText((in.T * 0.5).value(), sep);
+    out.label100 = defaultText((in.T * 0.75).value(), sep);
     out.label101 = defaultText(in.T.value(), sep);
 }
 
@@ -93,7 +93,7 @@ void drawVoltage(const Inputs &in, Real sU, Real dt, char sep, Surface &s, Stage
     // R*C is the same for every sample, and the first operation of the first sample that
     // can fault (its time, 0 + dt, cannot).
     const Real rc = in.R * in.C;
-    Quantity t = 0;
+    Quantity t;
     for (int k = 1; k <= kSamples; ++k) {
         const Quantity before = t;
         t = t + dt.value();
@@ -173,7 +173,7 @@ void drawCharge(const Inputs &in, const Voltages &voltage, char sep, Surface &s,
 {
     const Real Qmax = in.U * in.C;
     out.label108 = formatGeneral(Qmax.value(), 2, 3, sep);
-    out.label109 = formatGeneral((Qmax * 0.5L).value(), 2, 3, sep);
+    out.label109 = formatGeneral((Qmax * 0.5).value(), 2, 3, sep);
     s.setPenColour(kGreen);
     s.moveTo(120, kOriginY);
     if (trace)

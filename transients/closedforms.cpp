@@ -1,6 +1,6 @@
 #include "transients/closedforms.h"
 
-#include <cmath>
+#include "common/elementary.h"
 
 namespace vorneta {
 
@@ -19,7 +19,7 @@ RcDerived deriveRc(Real T, Real R, Real C, Real Uc0, Real U0, Real Um, Real Tp, 
 
 Real arctan(Real x)
 {
-    return Real(std::atan(x.value()));
+    return Real(elementary::atan(x.value()));
 }
 
 }  // namespace vorneta

@@ -2,8 +2,6 @@
 
 #include "common/checked.h"
 
-#include <cmath>
-
 namespace vorneta {
 
 // Closed-form time responses of the two transient tabs, on checked extended arithmetic:
@@ -18,11 +16,18 @@ inline Number chargingExponent(Number t, Number rc)
 {
     return -t / rc;
 }
+inline Real exponential(Real x)
+{
+    return exp(x);
+}
+inline Quantity exponential(Quantity x)
+{
+    return elementary::exp(x);
+}
 template <typename Number>
 inline Number chargingVoltage(Number exponent, Number U)
 {
-    using std::exp;
-    const Number power = exp(exponent);
+    const Number power = exponential(exponent);
     const Number difference = Number(1) - power;
     return difference * U;
 }

@@ -6,7 +6,6 @@
 #include "transients/plotframes.h"
 
 #include <array>
-#include <cmath>
 #include <vector>
 
 namespace vorneta {
@@ -60,10 +59,10 @@ Quantity fullScale(const TextTable &grid, char sep, TableValues &values)
         for (int row = 1; row < grid.rowCount(); ++row)
             values[column][row] = parseQuantity(grid.cell(column, row), sep);
     }
-    Quantity S = std::fabs(values[1][1]);
+    Quantity S = abs(values[1][1]);
     for (int column = 1; column < grid.columnCount(); ++column) {
         for (int row = 1; row < grid.rowCount(); ++row) {
-            const Quantity m = std::fabs(values[column][row]);
+            const Quantity m = abs(values[column][row]);
             if (m > S)
                 S = m;
         }

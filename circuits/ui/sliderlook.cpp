@@ -105,12 +105,4 @@ void onSliderChange(QSlider *slider, QWidget *owner, std::function<void()> handl
     connectGuarded(slider, &QSlider::sliderReleased, owner, step);
 }
 
-void speakSliders(std::initializer_list<SpokenSlider> sliders)
-{
-    for (const SpokenSlider &s : sliders) {
-        labelWith(s.slider, s.caption, s.name);
-        s.readout->speakAs(s.meter, s.unit, s.slider);
-    }
-}
-
 }  // namespace vorneta

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "circuits/sliders.h"
+#include "common/lessonmodel.h"
 #include "common/ui/controls.h"
 
 #include <QLabel>
 #include <QString>
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 class QSlider;
@@ -38,18 +37,5 @@ QSlider *makeSlider(QWidget *parent, const char *name, const QRect &geometry, in
 // wheel over another slider). A drag is said where the thumb is let go, with what changed since
 // it was taken; a step that changed nothing, or failed, says nothing.
 void onSliderChange(QSlider *slider, QWidget *owner, std::function<void()> handler);
-
-// A slider as a screen reader hears it: named by its caption, or by `name` where the caption's
-// text is not the name (labelWith); its readout says `meter` and the reading with `unit`, and
-// that reading is the slider's value text (ReadoutLabel::speakAs).
-struct SpokenSlider
-{
-    QSlider *slider;
-    QLabel *caption;
-    ReadoutLabel *readout;
-    QString meter, unit;
-    QString name = QString();
-};
-void speakSliders(std::initializer_list<SpokenSlider> sliders);
 
 }  // namespace vorneta

@@ -432,12 +432,6 @@ void setUpPicture(PictureLabel *label, const char *name, const QRect &geometry)
 
 }  // namespace
 
-PictureLabel::PictureLabel(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing)
-    : QLabel(parent), drawing_(std::move(drawing))
-{
-    setUpPicture(this, name, geometry);
-}
-
 PictureLabel::PictureLabel(QWidget *parent, const char *name, const QRect &geometry, PictureList list)
     : QLabel(parent), makeList_(std::move(list))
 {
@@ -451,34 +445,16 @@ const drawing::Picture &PictureLabel::list()
     return *list_;
 }
 
-void PictureLabel::drawIfNeeded()
-{
-    const qreal ratio = devicePixelRatioF();
-    const qreal scale = zoom_ * ratio;
-    if (scale == drawnScale_)
-        return;
-    drawnScale_ = scale;
-    QImage image = drawing_(scale);
-    image.setDevicePixelRatio(ratio);
-    setPixmap(QPixmap::fromImage(std::move(image)));
-}
-
 QPixmap PictureLabel::picture()
 {
-    if (makeList_) {
-        QImage image = pictureImage(list(), zoom_ * devicePixelRatioF());
-        image.setDevicePixelRatio(devicePixelRatioF());
-        return QPixmap::fromImage(std::move(image));
-    }
-    drawIfNeeded();
-    return pixmap();
+    QImage image = pictureImage(list(), zoom_ * devicePixelRatioF());
+    image.setDevicePixelRatio(devicePixelRatioF());
+    return QPixmap::fromImage(std::move(image));
 }
 
 void PictureLabel::release()
 {
     list_.reset();
-    drawnScale_ = 0.0;
-    clear();
 }
 
 void PictureLabel::setZoom(qreal zoom)
@@ -488,21 +464,11 @@ void PictureLabel::setZoom(qreal zoom)
         update();
 }
 
-void PictureLabel::paintEvent(QPaintEvent *event)
+void PictureLabel::paintEvent(QPaintEvent *)
 {
-    if (makeList_) {
-        QPainter painter(this);
-        painter.scale(zoom_, zoom_);
-        paintPicture(painter, list(), zoom_ * devicePixelRatioF());
-        return;
-    }
-    drawIfNeeded();
-    QLabel::paintEvent(event);
-}
-
-PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing)
-{
-    return new PictureLabel(parent, name, geometry, std::move(drawing));
+    QPainter painter(this);
+    painter.scale(zoom_, zoom_);
+    paintPicture(painter, list(), zoom_ * devicePixelRatioF());
 }
 
 PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureList list)
@@ -540,13 +506,13 @@ void pressOnEnter(QAbstractButton *button)
     button->installEventFilter(new EnterPresses(button));
 }
 
-void setTabChain(std::initializer_list<QWidget *> widgets)
+void setTabChain(const std::vector<QWidget *> &widgets)
 {
     // Qt leaves an order alone that already holds when the chain wraps round through the
     // window, as it does in a tab page not yet placed in the main window: the page, which
     // takes no focus, would not count. While the page takes focus the chain is laid down as
     // given, and it stays so wherever the page goes.
-    QWidget *page = widgets.size() ? (*widgets.begin())->parentWidget() : nullptr;
+    QWidget *page = widgets.empty() ? nullptr : widgets.front()->parentWidget();
     const Qt::FocusPolicy policy = page ? page->focusPolicy() : Qt::NoFocus;
     if (page)
         page->setFocusPolicy(Qt::StrongFocus);

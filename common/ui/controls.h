@@ -151,30 +151,24 @@ ExplanationLabel *makeExplanation(QWidget *parent, const char *name, const QRect
 enum class Bevel { Lowered, Raised };
 QFrame *makeBevel(QWidget *parent, const char *name, const QRect &geometry, Bevel style);
 
-// A picture as its drawing makes it, `scale` device pixels per picture pixel; drawn at scale 1
-// it is the picture at 100 % on an ordinary screen.
-using PictureDrawing = std::function<QImage(qreal scale)>;
 // A picture as a display list of the core, made when it is first needed.
 using PictureList = std::function<drawing::Picture()>;
 
 // A picture, shown unscaled from its top-left corner; a control smaller than the picture shows
-// its top rows. A display list is made when the picture is first shown and painted from at
-// whatever zoom and device pixel ratio it is shown, so its lines and letters stay sharp; a
-// drawing is drawn when it is first shown, and drawn again, never scaled, for another zoom or on
-// a screen of another device pixel ratio. Either way assistive technology sees a graphic.
+// its top rows. Its display list is made when the picture is first shown and painted from at
+// whatever zoom and device pixel ratio it is shown, so its lines and letters stay sharp.
+// Assistive technology sees a graphic.
 class PictureLabel : public QLabel, public Zoomable
 {
     Q_OBJECT
 
 public:
-    PictureLabel(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing);
     PictureLabel(QWidget *parent, const char *name, const QRect &geometry, PictureList list);
 
-    // The picture as it is shown now, drawn first if it is not yet.
+    // The picture as it is shown now.
     QPixmap picture();
 
-    // Lets go of the drawn pixels or the list (a picture that will not be shown again); made
-    // anew if it is.
+    // Lets go of the list (a picture that will not be shown again); made anew if it is.
     void release();
 
     void setZoom(qreal zoom) override;
@@ -183,21 +177,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void drawIfNeeded();
     const drawing::Picture &list();
 
-    PictureDrawing drawing_;
     PictureList makeList_;
     std::optional<drawing::Picture> list_;
     qreal zoom_ = 1.0;
-    qreal drawnScale_ = 0.0;
 };
 
-PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureDrawing drawing);
 PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureList list);
 
 // The keyboard focus moves through the widgets in the order given.
-void setTabChain(std::initializer_list<QWidget *> widgets);
+void setTabChain(const std::vector<QWidget *> &widgets);
 
 // Enter (Return, or Enter on the keypad) on the focused button presses it, as the space bar
 // does; the button shows itself pressed for a moment first.

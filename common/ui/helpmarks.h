@@ -6,7 +6,7 @@
 
 namespace vorneta {
 
-// What F1 asks the help for, marked on the windows and controls (app/helplayer.h answers it).
+// What F1 asks the help for, marked on the windows and controls (app/ui/helplayer.h answers it).
 //
 // A help keyword is what F1 asks for: the first one found walking up from the control with the
 // keyboard focus within its window. A help topic names, by a keyword of the help's index, the

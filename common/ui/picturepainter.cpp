@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QtMath>
 
@@ -40,8 +41,10 @@ QFont qtFont(const Font &font, qreal deviceScale)
 {
     if (font.face == Face::Program)
         return fontForScale(tabFont(font.pixelSize), deviceScale);
-    QFont scalable(scalableFontFamily());
+    QFont scalable(font.face == Face::Title ? QStringLiteral("Liberation Sans") : scalableFontFamily());
     scalable.setStyleHint(QFont::SansSerif);
+    if (font.face == Face::Title)
+        scalable.setBold(true);
     scalable.setPixelSize(font.pixelSize);
     return scalable;
 }
@@ -93,6 +96,30 @@ public:
         // Qt counts an arc's angles in sixteenths of a degree.
         p_.drawArc(QRectF(a.centre.x - a.rx, a.centre.y - a.ry, 2 * a.rx, 2 * a.ry), qRound(a.startDegrees * 16),
                    qRound(a.spanDegrees * 16));
+    }
+
+    void operator()(const Curve &c)
+    {
+        shape(c.paint);
+        QPainterPath path(qtPoint(c.from));
+        path.quadTo(qtPoint(c.control), qtPoint(c.to));
+        p_.drawPath(path);
+    }
+
+    void operator()(const FittedText &t)
+    {
+        QPainterPath path;
+        path.addText(0, 0, qtFont(t.font, deviceScale_), qtText(t.text));
+        const QRectF ink = path.boundingRect();
+        if (ink.isEmpty())
+            return;
+        const qreal scale = std::min(t.width / ink.width(), t.height / ink.height());
+        QTransform place;
+        place.translate(t.topLeft.x, t.topLeft.y + t.height);
+        place.scale(scale, scale);
+        place.translate(-ink.left(), -ink.bottom());
+        shape(Paint{{}, t.fill, t.smooth});
+        p_.drawPath(place.map(path));
     }
 
     void operator()(const Text &t)

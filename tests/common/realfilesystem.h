@@ -29,26 +29,39 @@ public:
     explicit SmallFileSystem(const std::filesystem::path &point, const char *options = "size=64k,mode=0755")
         : point_(point)
     {
+        std::filesystem::create_directories(point_);
+#if defined(__EMSCRIPTEN__)
+        (void)options;  // node's file system mounts nothing
+#else
         static const bool privateNamespace =
             ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        std::filesystem::create_directories(point_);
         mounted_ = privateNamespace && ::mount("tmpfs", point_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) == 0;
+#endif
     }
     ~SmallFileSystem()
     {
+#if !defined(__EMSCRIPTEN__)
         if (mounted_)
             ::umount2(point_.c_str(), MNT_DETACH);
+#endif
     }
     SmallFileSystem(const SmallFileSystem &) = delete;
     SmallFileSystem &operator=(const SmallFileSystem &) = delete;
 
-    bool mounted() const { return mounted_; }
+    bool mounted() const
+    {
+        return mounted_;
+    }
 
     // Makes the mounted file system read-only; false where it cannot.
     bool remountReadOnly() const
     {
+#if defined(__EMSCRIPTEN__)
+        return false;
+#else
         return mounted_
             && ::mount(nullptr, point_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+#endif
     }
 
     // Fills the rest of it with one file, "wypelnienie".

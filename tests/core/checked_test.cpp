@@ -1,3 +1,4 @@
+#include "tests/common/hostfloat.h"
 #include "common/checked.h"
 #include "common/errors.h"
 
@@ -37,29 +38,29 @@ TEST(Checked, FaultsCarryTheirMessages)
 TEST(Checked, UnderflowDenormalsAndInexactPassSilently)
 {
     const Real tiny(std::numeric_limits<Quantity>::min());
-    EXPECT_NO_THROW(tiny / Real(1e10L));          // denormal result
-    EXPECT_EQ((tiny * tiny).value(), 0.0L);       // underflow to zero
-    EXPECT_EQ(exp(Real(-100000)).value(), 0.0L);  // exponential underflow
-    EXPECT_NO_THROW(Real(1) / Real(3));           // inexact
-    EXPECT_EQ((Real(1) / Real(3)).value(), 1.0L / 3.0L);
+    EXPECT_NO_THROW(tiny / Real(1e10_x));          // denormal result
+    EXPECT_EQ((tiny * tiny).value(), 0.0_x);       // underflow to zero
+    EXPECT_EQ(exp(Real(-100000)).value(), 0.0_x);  // exponential underflow
+    EXPECT_NO_THROW(Real(1) / Real(3));            // inexact
+    EXPECT_EQ((Real(1) / Real(3)).value(), 1.0_x / 3.0_x);
 }
 
 TEST(Checked, SineAndCosineVanishBeyondTwoTo63)
 {
-    const Quantity twoTo63 = 9223372036854775808.0L;
-    EXPECT_EQ(sin(Real(twoTo63)).value(), 0.0L);
-    EXPECT_EQ(cos(Real(-twoTo63 * 4)).value(), 0.0L);
-    EXPECT_NE(sin(Real(std::nextafter(twoTo63, 0.0L))).value(), 0.0L);
-    EXPECT_EQ(cos(Real(0)).value(), 1.0L);
+    const Quantity twoTo63 = 9223372036854775808.0_x;
+    EXPECT_EQ(sin(Real(twoTo63)).value(), 0.0_x);
+    EXPECT_EQ(cos(Real(-twoTo63 * 4)).value(), 0.0_x);
+    EXPECT_NE(sin(Real(nextToward(twoTo63, 0))).value(), 0.0_x);
+    EXPECT_EQ(cos(Real(0)).value(), 1.0_x);
     // both at once, by the same rule and to the same bits
     const Quantity nan = std::numeric_limits<Quantity>::quiet_NaN();
-    for (const Quantity x : {twoTo63, -twoTo63 * 4, std::nextafter(twoTo63, 0.0L), -std::nextafter(twoTo63, 0.0L), 0.0L,
-                             1e-4000L, 0.5L, -3.0L, 1e10L, 1e18L, 7e18L}) {
+    for (const Quantity x : {twoTo63, -twoTo63 * 4, nextToward(twoTo63, 0), -nextToward(twoTo63, 0), 0.0_x, 1e-4000_x,
+                             0.5_x, -3.0_x, 1e10_x, 1e18_x, 7e18_x}) {
         const SinCos both = sinCos(Real(x));
-        EXPECT_EQ(both.sin, sin(Real(x))) << static_cast<double>(x);
-        EXPECT_EQ(both.cos, cos(Real(x))) << static_cast<double>(x);
+        EXPECT_EQ(both.sin, sin(Real(x))) << x;
+        EXPECT_EQ(both.cos, cos(Real(x))) << x;
     }
-    EXPECT_TRUE(std::isnan(sinCos(Real(nan)).sin.value()) && std::isnan(sinCos(Real(nan)).cos.value()));
+    EXPECT_TRUE(sinCos(Real(nan)).sin.value().isNan() && sinCos(Real(nan)).cos.value().isNan());
 }
 
 TEST(Checked, PixelRoundingIsHalfToEvenInto64Bits)
@@ -69,28 +70,28 @@ TEST(Checked, PixelRoundingIsHalfToEvenInto64Bits)
         Quantity in;
         Pixel out;
     };
-    for (const Case c : {Case{2.5L, 2},
-                         {3.5L, 4},
-                         {-2.5L, -2},
-                         {-3.5L, -4},
-                         {0.5L, 0},
-                         {-0.5L, 0},
-                         {2.4999L, 2},
-                         {2.5001L, 3},
-                         {-7.0L, -7},
-                         {-9223372036854775808.0L, std::numeric_limits<Pixel>::min()},
-                         {-9223372036854775807.5L, std::numeric_limits<Pixel>::min()},
-                         {9223372036854775806.5L, 9223372036854775806LL},
-                         {9223372036854775805.5L, 9223372036854775806LL},
-                         {9223372036854775807.0L, std::numeric_limits<Pixel>::max()}}) {
-        EXPECT_EQ(roundToPixel(Real(c.in)), c.out) << static_cast<double>(c.in);
+    for (const Case c : {Case{2.5_x, 2},
+                         {3.5_x, 4},
+                         {-2.5_x, -2},
+                         {-3.5_x, -4},
+                         {0.5_x, 0},
+                         {-0.5_x, 0},
+                         {2.4999_x, 2},
+                         {2.5001_x, 3},
+                         {-7.0_x, -7},
+                         {-9223372036854775808.0_x, std::numeric_limits<Pixel>::min()},
+                         {-9223372036854775807.5_x, std::numeric_limits<Pixel>::min()},
+                         {9223372036854775806.5_x, 9223372036854775806LL},
+                         {9223372036854775805.5_x, 9223372036854775806LL},
+                         {9223372036854775807.0_x, std::numeric_limits<Pixel>::max()}}) {
+        EXPECT_EQ(roundToPixel(Real(c.in)), c.out) << c.in;
     }
-    EXPECT_THROW(roundToPixel(Real(9223372036854775808.0L)), FloatInvalidOperation);
-    EXPECT_THROW(roundToPixel(Real(9223372036854775807.5L)), FloatInvalidOperation);  // to even: 2^63
-    EXPECT_THROW(roundToPixel(Real(-9223372036854775810.0L)), FloatInvalidOperation);
+    EXPECT_THROW(roundToPixel(Real(9223372036854775808.0_x)), FloatInvalidOperation);
+    EXPECT_THROW(roundToPixel(Real(9223372036854775807.5_x)), FloatInvalidOperation);  // to even: 2^63
+    EXPECT_THROW(roundToPixel(Real(-9223372036854775810.0_x)), FloatInvalidOperation);
     EXPECT_THROW(roundToPixel(Real(std::numeric_limits<Quantity>::infinity())), FloatInvalidOperation);
     EXPECT_THROW(roundToPixel(Real(std::numeric_limits<Quantity>::quiet_NaN())), FloatInvalidOperation);
-    EXPECT_EQ(truncToInt64(Real(-2.9L)), -2);
+    EXPECT_EQ(truncToInt64(Real(-2.9_x)), -2);
 }
 
 TEST(Checked, PixelRoundingAgreesWithTheUnitsOwnRoundingOverTheRange)
@@ -99,14 +100,14 @@ TEST(Checked, PixelRoundingAgreesWithTheUnitsOwnRoundingOverTheRange)
     // 2^64, halves and their neighbours among them; the same whatever rounding mode the unit
     // is left in.
     std::mt19937_64 random(63);
-    std::vector<std::pair<Quantity, Quantity>> values;  // a value and its nearest integer
+    std::vector<std::pair<long double, long double>> values;  // a value and its nearest integer
     for (int i = 0; i < 200000; ++i) {
         const int exponent = static_cast<int>(random() % 70) - 4;
-        Quantity v = std::ldexp(static_cast<Quantity>(random()) / 0x1p64L, exponent);
+        long double v = std::ldexp(static_cast<long double>(random()) / 0x1p64L, exponent);
         if (i % 4 == 0)
             v = std::floor(v) + 0.5L;
         if (i % 8 == 1)
-            v = std::nextafter(std::floor(v) + 0.5L, (random() % 2) ? 10.0L : -10.0L);
+            v = toHost(nextToward(fromHost(std::floor(v) + 0.5L), (random() % 2) ? 10 : -10));
         if (random() % 2)
             v = -v;
         values.push_back({v, std::nearbyint(v)});
@@ -125,17 +126,22 @@ TEST(Checked, PixelRoundingAgreesWithTheUnitsOwnRoundingOverTheRange)
         {
             ~Restore() { std::fesetround(FE_TONEAREST); }
         } restore;
-        ASSERT_EQ(std::fesetround(mode.mode), 0);
+        const int set = std::fesetround(mode.mode);
+#if defined(__EMSCRIPTEN__)
+        if (set != 0 && mode.mode != FE_TONEAREST)
+            continue;  // WebAssembly has no other rounding mode
+#endif
+        ASSERT_EQ(set, 0);
         for (const auto &[v, nearest] : values) {
             if (nearest >= -0x1p63L && nearest < 0x1p63L) {
-                ASSERT_EQ(roundToPixel(Real(v)), static_cast<Pixel>(nearest)) << static_cast<double>(v);
+                ASSERT_EQ(roundToPixel(Real(fromHost(v))), static_cast<Pixel>(nearest)) << fromHost(v);
             } else {
-                ASSERT_THROW(roundToPixel(Real(v)), FloatInvalidOperation) << static_cast<double>(v);
+                ASSERT_THROW(roundToPixel(Real(fromHost(v))), FloatInvalidOperation) << fromHost(v);
             }
         }
         EXPECT_EQ(roundToPixel(Real(std::numeric_limits<Quantity>::denorm_min())), 0);
-        EXPECT_EQ(roundToPixel(Real(-0.0L)), 0);
-        EXPECT_EQ(roundToPixel(Real(-9223372036854775807.5L)), std::numeric_limits<Pixel>::min());
+        EXPECT_EQ(roundToPixel(Real(-0.0_x)), 0);
+        EXPECT_EQ(roundToPixel(Real(-9223372036854775807.5_x)), std::numeric_limits<Pixel>::min());
     }
 }
 

@@ -1,46 +1,38 @@
 // The four slider tabs' computations: each handler's stored setting and the readout texts it
 // returns, for slider positions that catch real faults (signs, zero, order of operations,
 // the exact angles of the power tab, the separator).
+#include "tests/common/hostfloat.h"
 #include "circuits/kirchhoff.h"
 #include "circuits/ohm.h"
 #include "circuits/power.h"
-#include "circuits/quantities.h"
-#include "circuits/sliders.h"
-#include "tests/common/startquantities.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <vector>
 
 using namespace vorneta;
 
 namespace {
 
-// Every test starts from the program's start-up values.
-class CircuitsTest : public testing::Test
-{
-protected:
-    void SetUp() override { test::resetQuantities(); }
-};
-
-using Three = std::array<std::string, 3>;
+using Three = std::vector<std::string>;
 
 }  // namespace
 
-TEST_F(CircuitsTest, SliderSettingsAreTenthsExceptWholeDegrees)
+TEST(Circuits, SliderSettingsAreTenthsExceptWholeDegrees)
 {
-    EXPECT_EQ(sliderValue(7), 0.7L);
-    EXPECT_EQ(sliderValue(-50), -5.0L);
-    EXPECT_EQ(sliderValue(45, SliderScale::Whole), 45.0L);
-    Quantity q = 0;
-    EXPECT_EQ(storeSetting(q, 7, ','), "0,7");
-    EXPECT_EQ(q, 0.7L);
-    EXPECT_EQ(storeSetting(q, -1, '.'), "-0.1");
-    EXPECT_EQ(storeSetting(q, 100, '.'), "10");
+    EXPECT_EQ(sliderValue(7), 0.7_x);
+    EXPECT_EQ(sliderValue(-50), -5.0_x);
+    EXPECT_EQ(sliderValue(45, SliderScale::Whole), 45.0_x);
+    SliderSession tab(ohmLesson());
+    EXPECT_EQ(tab.move(OhmSlider::Current, 7, ',').setting, "0,7");
+    EXPECT_EQ(tab.state().settings[0], 0.7_x);
+    EXPECT_EQ(tab.move(OhmSlider::Current, -1, '.').setting, "-0.1");
+    EXPECT_EQ(tab.move(OhmSlider::Resistance, 100, '.').setting, "10");
 }
 
-TEST_F(CircuitsTest, OhmReadouts)
+TEST(Circuits, OhmReadouts)
 {
     struct Case
     {
@@ -57,20 +49,20 @@ TEST_F(CircuitsTest, OhmReadouts)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " / " << c.resistance);
-        SetUp();
-        const OhmReadings byCurrent = ohmSliderChanged(OhmSlider::Current, c.current, c.separator);
+        SliderSession tab(ohmLesson());
+        const SliderStep byCurrent = tab.move(OhmSlider::Current, c.current, c.separator);
         EXPECT_EQ(byCurrent.setting, c.currentText);
-        const OhmReadings byResistance = ohmSliderChanged(OhmSlider::Resistance, c.resistance, c.separator);
+        const SliderStep byResistance = tab.move(OhmSlider::Resistance, c.resistance, c.separator);
         EXPECT_EQ(byResistance.setting, c.resistanceText);
-        EXPECT_EQ(byResistance.voltage, c.voltage);
+        EXPECT_EQ(byResistance.results, Three{c.voltage});
         // Called again with the same position (the release after a drag): the same texts.
-        const OhmReadings again = ohmSliderChanged(OhmSlider::Current, c.current, c.separator);
+        const SliderStep again = tab.move(OhmSlider::Current, c.current, c.separator);
         EXPECT_EQ(again.setting, c.currentText);
-        EXPECT_EQ(again.voltage, c.voltage);
+        EXPECT_EQ(again.results, Three{c.voltage});
     }
 }
 
-TEST_F(CircuitsTest, KirchhoffCurrentReadouts)
+TEST(Circuits, KirchhoffCurrentReadouts)
 {
     struct Case
     {
@@ -93,26 +85,27 @@ TEST_F(CircuitsTest, KirchhoffCurrentReadouts)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.positions[0] << " " << c.positions[1] << " " << c.positions[2] << " "
                                         << c.positions[3] << " " << c.positions[4]);
-        SetUp();
-        NodeReadings last;
+        SliderSession tab(kirchhoffCurrentLesson());
+        SliderStep last;
         for (int i = 0; i < 5; ++i) {
-            last = nodeSliderChanged(sliders[i], c.positions[i], c.separator);
+            last = tab.move(sliders[i], c.positions[i], c.separator);
             EXPECT_EQ(last.setting, c.settings[i]);
         }
-        EXPECT_EQ(last.branchCurrents, c.branches);
+        EXPECT_EQ(last.results, c.branches);
         // Any handler gives the same branch currents for the settings now shown.
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(nodeSliderChanged(sliders[i], c.positions[i], c.separator).branchCurrents, c.branches);
+            EXPECT_EQ(tab.move(sliders[i], c.positions[i], c.separator).results, c.branches);
     }
 }
 
-TEST_F(CircuitsTest, KirchhoffCurrentStartsFromTheStartUpResistances)
+TEST(Circuits, KirchhoffCurrentStartsFromTheStartUpResistances)
 {
     // Only J1 moved: R1 = R2 = R3 = 1.0 come from the start-up sequence.
-    EXPECT_EQ(nodeSliderChanged(NodeSlider::J1, 30, '.').branchCurrents, (Three{"1", "1", "1"}));
+    SliderSession tab(kirchhoffCurrentLesson());
+    EXPECT_EQ(tab.move(NodeSlider::J1, 30, '.').results, (Three{"1", "1", "1"}));
 }
 
-TEST_F(CircuitsTest, KirchhoffVoltageReadouts)
+TEST(Circuits, KirchhoffVoltageReadouts)
 {
     struct Case
     {
@@ -134,27 +127,28 @@ TEST_F(CircuitsTest, KirchhoffVoltageReadouts)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.positions[0] << " " << c.positions[1] << " " << c.positions[2] << " "
                                         << c.positions[3] << " " << c.positions[4]);
-        SetUp();
-        LoopReadings last;
+        SliderSession tab(kirchhoffVoltageLesson());
+        SliderStep last;
         for (int i = 0; i < 5; ++i) {
-            last = loopSliderChanged(sliders[i], c.positions[i], c.separator);
+            last = tab.move(sliders[i], c.positions[i], c.separator);
             EXPECT_EQ(last.setting, c.settings[i]);
         }
-        EXPECT_EQ(last.drops, c.drops);
+        EXPECT_EQ(last.results, c.drops);
     }
 }
 
-TEST_F(CircuitsTest, KirchhoffVoltageShowsTheSettingsNowShown)
+TEST(Circuits, KirchhoffVoltageShowsTheSettingsNowShown)
 {
     // R1 moved from 1 to 2 with U1 = 40: the drops of the new settings, 20, 10 and 10.
-    EXPECT_EQ(loopSliderChanged(LoopSlider::U1, 400, '.').drops, (Three{"13.3", "13.3", "13.3"}));
-    EXPECT_EQ(loopSliderChanged(LoopSlider::R1, 15, '.').drops, (Three{"17.1", "11.4", "11.4"}));
-    const LoopReadings moved = loopSliderChanged(LoopSlider::R1, 20, '.');
+    SliderSession tab(kirchhoffVoltageLesson());
+    EXPECT_EQ(tab.move(LoopSlider::U1, 400, '.').results, (Three{"13.3", "13.3", "13.3"}));
+    EXPECT_EQ(tab.move(LoopSlider::R1, 15, '.').results, (Three{"17.1", "11.4", "11.4"}));
+    const SliderStep moved = tab.move(LoopSlider::R1, 20, '.');
     EXPECT_EQ(moved.setting, "2");
-    EXPECT_EQ(moved.drops, (Three{"20", "10", "10"}));
+    EXPECT_EQ(moved.results, (Three{"20", "10", "10"}));
 }
 
-TEST_F(CircuitsTest, PowerReadouts)
+TEST(Circuits, PowerReadouts)
 {
     struct Case
     {
@@ -182,30 +176,25 @@ TEST_F(CircuitsTest, PowerReadouts)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.emf << " " << c.impedance << " " << c.phase);
-        SetUp();
-        EXPECT_EQ(powerSliderChanged(PowerSlider::Emf, c.emf, c.separator).setting, c.emfText);
-        EXPECT_EQ(powerSliderChanged(PowerSlider::Impedance, c.impedance, c.separator).setting, c.impedanceText);
-        const PowerReadings r = powerSliderChanged(PowerSlider::Phase, c.phase, c.separator);
+        SliderSession tab(powerLesson());
+        EXPECT_EQ(tab.move(PowerSlider::Emf, c.emf, c.separator).setting, c.emfText);
+        EXPECT_EQ(tab.move(PowerSlider::Impedance, c.impedance, c.separator).setting, c.impedanceText);
+        const SliderStep r = tab.move(PowerSlider::Phase, c.phase, c.separator);
         EXPECT_EQ(r.setting, c.phaseText);
-        EXPECT_EQ(r.current, c.current);
-        EXPECT_EQ(r.apparent, c.apparent);
-        EXPECT_EQ(r.reactive, c.reactive);
-        EXPECT_EQ(r.active, c.active);
+        // The current, S, Q and P.
+        const Three derived{c.current, c.apparent, c.reactive, c.active};
+        EXPECT_EQ(r.results, derived);
         // The other two handlers give the same derived readings for the same settings.
-        for (PowerSlider s : {PowerSlider::Emf, PowerSlider::Impedance}) {
-            const PowerReadings o = powerSliderChanged(s, s == PowerSlider::Emf ? c.emf : c.impedance, c.separator);
-            EXPECT_EQ(o.current, c.current);
-            EXPECT_EQ(o.apparent, c.apparent);
-            EXPECT_EQ(o.reactive, c.reactive);
-            EXPECT_EQ(o.active, c.active);
-        }
+        for (PowerSlider s : {PowerSlider::Emf, PowerSlider::Impedance})
+            EXPECT_EQ(tab.move(s, s == PowerSlider::Emf ? c.emf : c.impedance, c.separator).results, derived);
     }
 }
 
-TEST_F(CircuitsTest, PhaseIsStoredInWholeDegrees)
+TEST(Circuits, PhaseIsStoredInWholeDegrees)
 {
-    EXPECT_EQ(powerSliderChanged(PowerSlider::Phase, 45, '.').setting, "45");
-    EXPECT_EQ(KatMoc, 45.0L);
-    EXPECT_EQ(powerSliderChanged(PowerSlider::Emf, 45, '.').setting, "4.5");
-    EXPECT_EQ(SemMoc, 4.5L);
+    SliderSession tab(powerLesson());
+    EXPECT_EQ(tab.move(PowerSlider::Phase, 45, '.').setting, "45");
+    EXPECT_EQ(tab.state().settings[2], 45.0_x);
+    EXPECT_EQ(tab.move(PowerSlider::Emf, 45, '.').setting, "4.5");
+    EXPECT_EQ(tab.state().settings[0], 4.5_x);
 }

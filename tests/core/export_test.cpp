@@ -263,6 +263,17 @@ FileCalls failing(std::function<void(FileCalls &)> change)
     return calls;
 }
 
+// Whether this process may become another user (the superuser, on a system with processes and
+// users: WebAssembly under node has neither).
+bool maySwitchUser()
+{
+#if defined(__EMSCRIPTEN__)
+    return false;
+#else
+    return ::geteuid() == 0;
+#endif
+}
+
 // The ordinary user the folder tests save as: the superuser may create files in any folder.
 struct OrdinaryUser
 {
@@ -408,8 +419,10 @@ TEST_F(TableFile, NamesThatCannotBeWritten)
         {folder_ / "folder.csv", "File access denied"},  // a folder in the file's place
         {"/dev/null", "File access denied"},             // never swapped for a file
     };
-    for (const auto &[path, message] : cases)
-        EXPECT_EQ(messageOf([&] { writeTableFile(path.string(), capacitorTable()); }), message) << path;
+    for (const auto &[path, message] : cases) {
+        const fs::path &named = path;  // (a lambda takes no structured binding in clang 14)
+        EXPECT_EQ(messageOf([&] { writeTableFile(named.string(), capacitorTable()); }), message) << path;
+    }
     EXPECT_EQ(namesIn(folder_), before);
     EXPECT_TRUE(fs::is_directory(folder_ / "folder.csv"));
     EXPECT_TRUE(fs::is_empty(folder_ / "folder.csv"));
@@ -505,7 +518,8 @@ TEST_F(TableFile, FailuresBelowTheWriterKeepTheEarlierFile)
     const fs::path file = folder_ / "tabela.csv";
     writeFile(file, earlier_);
     for (const auto &[name, calls, message] : cases) {
-        EXPECT_EQ(messageOf([&] { writeTableFile(file, capacitorTable(), calls); }), message) << name;
+        const auto &failingCalls = calls;  // (a lambda takes no structured binding in clang 14)
+        EXPECT_EQ(messageOf([&] { writeTableFile(file, capacitorTable(), failingCalls); }), message) << name;
         EXPECT_EQ(readFile(file), earlier_) << name;
         EXPECT_EQ(namesIn(folder_), std::set<std::string>{"tabela.csv"}) << name;
     }
@@ -532,7 +546,7 @@ TEST_F(TableFile, ShortWritesAndInterruptionsStillWriteEverything)
 
 TEST_F(TableFile, FolderTakingNoNewFilesFromTheUserGetsTheFileWrittenInPlace)
 {
-    if (::geteuid() != 0)
+    if (!maySwitchUser())
         GTEST_SKIP() << "setting up another user's files and saving as an ordinary user needs the superuser";
     const OrdinaryUser user = nobody();
     ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
@@ -590,7 +604,7 @@ TEST_F(TableFile, FolderTakingNoNewFilesFromTheUserGetsTheFileWrittenInPlace)
 
 TEST_F(TableFile, FailureWhileWritingInPlacePutsTheEarlierContentBack)
 {
-    if (::geteuid() != 0)
+    if (!maySwitchUser())
         GTEST_SKIP() << "saving as an ordinary user needs the superuser to switch to one";
     const OrdinaryUser user = nobody();
     ASSERT_EQ(::chmod(folder_.c_str(), 0755), 0);
@@ -638,7 +652,8 @@ TEST_F(TableFile, FailureWhileWritingInPlacePutsTheEarlierContentBack)
         const fs::path file = folder / "tabela.csv";
         const std::set<std::string> names = namesIn(folder);
         const struct stat before = statusOf(file);
-        EXPECT_EQ(messageAs(user, [&] { writeTableFile(file, table, calls); }), message) << name;
+        const auto &failingCalls = calls;  // (a lambda takes no structured binding in clang 14)
+        EXPECT_EQ(messageAs(user, [&] { writeTableFile(file, table, failingCalls); }), message) << name;
         EXPECT_EQ(readFile(file), earlier_) << name;
         EXPECT_EQ(statusOf(file).st_ino, before.st_ino) << name;
         EXPECT_EQ(namesIn(folder), names) << name;

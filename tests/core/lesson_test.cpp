@@ -213,10 +213,21 @@ protected:
     {
         folder = fs::temp_directory_path() / ("vorneta-lesson-" + std::to_string(::getpid()));
         fs::create_directories(folder);
+#if defined(__EMSCRIPTEN__)
+        // WebAssembly's C library starts with a umask of 0777: every file saved would be
+        // read-only, and saving it again refused. A user's shell gives 022.
+        ::umask(022);
+#endif
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override
+    {
+        fs::remove_all(folder);
+    }
 
-    std::string path(const char *name) const { return (folder / name).string(); }
+    std::string path(const char *name) const
+    {
+        return (folder / name).string();
+    }
 
     static void put(const std::string &path, const std::string &bytes)
     {
@@ -238,17 +249,21 @@ TEST_F(LessonDisk, FilesThatCannotBeReadSayWhy)
     EXPECT_EQ(readFailure(path("nie-ma/lekcja.vorneta")), lead + "nie ma takiego pliku");
     fs::create_directories(folder / "folder.vorneta");
     EXPECT_EQ(readFailure(path("folder.vorneta")), lead + "to folder, a nie plik");
+#if !defined(__EMSCRIPTEN__)  // node's files under WebAssembly have no named pipes and no rights
     // A named pipe nobody writes to would keep a blocking open waiting for ever.
     ASSERT_EQ(::mkfifo(path("rura.vorneta").c_str(), 0600), 0);
     EXPECT_EQ(readFailure(path("rura.vorneta")), lead + "to nie jest zwykły plik");
+#endif
     put(path("duzy.vorneta"), "# Vorneta 1\n" + std::string(kLessonFileLimit, '#'));
     EXPECT_EQ(readFailure(path("duzy.vorneta")),
               lead + "plik jest większy niż 64 KiB (65536 bajtów) – to nie jest plik lekcji");
+#if !defined(__EMSCRIPTEN__)
     put(path("tajny.vorneta"), "# Vorneta 1\n");
     ::chmod(path("tajny.vorneta").c_str(), 0);
     if (::access(path("tajny.vorneta").c_str(), R_OK) != 0) {  // the superuser reads it all the same
         EXPECT_EQ(readFailure(path("tajny.vorneta")), lead + "brak prawa do odczytu");
     }
+#endif
 }
 
 TEST_F(LessonDisk, SavedAllOrNothing)

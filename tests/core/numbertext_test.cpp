@@ -1,3 +1,4 @@
+#include "tests/common/hostfloat.h"
 #include "common/errors.h"
 #include "common/numbertext.h"
 
@@ -52,7 +53,7 @@ std::string withSeparator(std::string text, char separator)
 std::string describe(Quantity v)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.21Lg", v);
+    std::snprintf(buf, sizeof buf, "%.21Lg", toHost(v));
     return buf;
 }
 
@@ -69,7 +70,13 @@ void expectFormats(const std::vector<FormatCase> &cases)
 
 bool sameBits(Quantity a, Quantity b)
 {
-    return std::memcmp(&a, &b, 10) == 0;
+    return a.negative() == b.negative() && a.field() == b.field() && a.significand() == b.significand();
+}
+
+// glibc's exact reading of a C text, brought over from the host's long double.
+Quantity readC(const char *text, locale_t locale)
+{
+    return fromHost(strtold_l(text, nullptr, locale));
 }
 
 locale_t cLocale()
@@ -83,24 +90,24 @@ locale_t cLocale()
 TEST(NumberText, ExamplesOfTheFormats)
 {
     expectFormats({
-        {0.5L, Format::Default, 15, 0, "0,5"},
-        {1.0L / 3.0L, Format::Default, 15, 0, "0,333333333333333"},
-        {0.0001L, Format::Default, 15, 0, "0,0001"},
-        {0.00001L, Format::Default, 15, 0, "1E-5"},
-        {1e15L, Format::Default, 15, 0, "1E15"},
-        {1234567890123456.0L, Format::Default, 15, 0, "1,23456789012346E15"},
-        {2.0L / 3.0L, Format::General, 4, 0, "0,6667"},
-        {12345.0L, Format::General, 4, 0, "1,235E4"},
-        {330.0L, Format::General, 2, 0, "3,3E2"},
-        {12.5L, Format::General, 2, 0, "13"},
-        {0.125L, Format::General, 2, 0, "0,13"},
-        {-0.00004L, Format::General, 2, 0, "-4E-5"},
-        {0.0L, Format::Fixed, 3, 3, "0,000"},
-        {12.3456L, Format::Fixed, 3, 3, "12,300"},
-        {-0.0004L, Format::Fixed, 3, 3, "0,000"},
-        {-0.0006L, Format::Fixed, 3, 3, "-0,001"},
-        {999.6L, Format::Fixed, 3, 3, "1E3"},
-        {5.123456L, Format::Fixed, 3, 6, "5,120000"},
+        {0.5_x, Format::Default, 15, 0, "0,5"},
+        {1.0_x / 3.0_x, Format::Default, 15, 0, "0,333333333333333"},
+        {0.0001_x, Format::Default, 15, 0, "0,0001"},
+        {0.00001_x, Format::Default, 15, 0, "1E-5"},
+        {1e15_x, Format::Default, 15, 0, "1E15"},
+        {1234567890123456.0_x, Format::Default, 15, 0, "1,23456789012346E15"},
+        {2.0_x / 3.0_x, Format::General, 4, 0, "0,6667"},
+        {12345.0_x, Format::General, 4, 0, "1,235E4"},
+        {330.0_x, Format::General, 2, 0, "3,3E2"},
+        {12.5_x, Format::General, 2, 0, "13"},
+        {0.125_x, Format::General, 2, 0, "0,13"},
+        {-0.00004_x, Format::General, 2, 0, "-4E-5"},
+        {0.0_x, Format::Fixed, 3, 3, "0,000"},
+        {12.3456_x, Format::Fixed, 3, 3, "12,300"},
+        {-0.0004_x, Format::Fixed, 3, 3, "0,000"},
+        {-0.0006_x, Format::Fixed, 3, 3, "-0,001"},
+        {999.6_x, Format::Fixed, 3, 3, "1E3"},
+        {5.123456_x, Format::Fixed, 3, 6, "5,120000"},
     });
 }
 
@@ -108,60 +115,60 @@ TEST(NumberText, RoundingThroughEighteenDigitsThenHalfAwayFromZero)
 {
     expectFormats({
         // carry into a new leading digit
-        {99.96L, Format::General, 3, 0, "100"},
-        {-99.96L, Format::General, 3, 0, "-100"},
-        {99.96L, Format::Fixed, 3, 3, "100,000"},
-        {0.9996L, Format::Fixed, 3, 3, "1,000"},
-        {999.96L, Format::General, 3, 0, "1E3"},
+        {99.96_x, Format::General, 3, 0, "100"},
+        {-99.96_x, Format::General, 3, 0, "-100"},
+        {99.96_x, Format::Fixed, 3, 3, "100,000"},
+        {0.9996_x, Format::Fixed, 3, 3, "1,000"},
+        {999.96_x, Format::General, 3, 0, "1E3"},
         // 9.995 is held a little below 9.995, but its 18 digits end in ...5000
-        {9.995L, Format::General, 3, 0, "10"},
-        {-9.995L, Format::General, 3, 0, "-10"},
-        {9.995L, Format::General, 4, 0, "9,995"},
+        {9.995_x, Format::General, 3, 0, "10"},
+        {-9.995_x, Format::General, 3, 0, "-10"},
+        {9.995_x, Format::General, 4, 0, "9,995"},
         // rounding moves the value from scientific into fixed notation
-        {0.00009995L, Format::General, 3, 0, "0,0001"},
-        {0.00009995L, Format::General, 4, 0, "9,995E-5"},
+        {0.00009995_x, Format::General, 3, 0, "0,0001"},
+        {0.00009995_x, Format::General, 4, 0, "9,995E-5"},
         // 18-digit forms that end in 5, kept to 17 digits: away from zero, even when the
         // value itself lies just below the half
-        {1.00000000000000005L, Format::General, 17, 0, "1,0000000000000001"},
-        {1.0000000000000000499L, Format::General, 17, 0, "1,0000000000000001"},
-        {-1.0000000000000000499L, Format::General, 17, 0, "-1,0000000000000001"},
-        {1.0000000000000000499L, Format::General, 18, 0, "1,00000000000000005"},
-        {1.0000000000000000449L, Format::General, 17, 0, "1"},
+        {1.00000000000000005_x, Format::General, 17, 0, "1,0000000000000001"},
+        {1.0000000000000000499_x, Format::General, 17, 0, "1,0000000000000001"},
+        {-1.0000000000000000499_x, Format::General, 17, 0, "-1,0000000000000001"},
+        {1.0000000000000000499_x, Format::General, 18, 0, "1,00000000000000005"},
+        {1.0000000000000000449_x, Format::General, 17, 0, "1"},
         // the fixed format stops at whichever ends first, P digits or D decimals
-        {0.0123456L, Format::Fixed, 3, 6, "0,012300"},
-        {0.0123456L, Format::Fixed, 5, 3, "0,012"},
-        {0.0005L, Format::Fixed, 3, 3, "0,001"},
-        {0.00049L, Format::Fixed, 3, 3, "0,000"},
-        {1234.5L, Format::Fixed, 4, 2, "1235,00"},
-        {1234.5L, Format::Fixed, 5, 0, "1235"},
-        {1234.5L, Format::Fixed, 3, 2, "1,23E3"},
-        {-50.0L, Format::Fixed, 15, 2, "-50,00"},
+        {0.0123456_x, Format::Fixed, 3, 6, "0,012300"},
+        {0.0123456_x, Format::Fixed, 5, 3, "0,012"},
+        {0.0005_x, Format::Fixed, 3, 3, "0,001"},
+        {0.00049_x, Format::Fixed, 3, 3, "0,000"},
+        {1234.5_x, Format::Fixed, 4, 2, "1235,00"},
+        {1234.5_x, Format::Fixed, 5, 0, "1235"},
+        {1234.5_x, Format::Fixed, 3, 2, "1,23E3"},
+        {-50.0_x, Format::Fixed, 15, 2, "-50,00"},
         // zero padding of the integer part, and no separator without digits
-        {123456789012345678.0L, Format::General, 18, 0, "123456789012345678"},
-        {1e17L, Format::General, 18, 0, "100000000000000000"},
-        {1e18L, Format::General, 18, 0, "1E18"},
-        {-50.0L, Format::Default, 15, 0, "-50"},
-        {1e-100L, Format::Default, 15, 0, "1E-100"},
-        {3e100L, Format::Default, 15, 0, "3E100"},
-        {1e-12L, Format::General, 4, 0, "1E-12"},
+        {123456789012345678.0_x, Format::General, 18, 0, "123456789012345678"},
+        {1e17_x, Format::General, 18, 0, "100000000000000000"},
+        {1e18_x, Format::General, 18, 0, "1E18"},
+        {-50.0_x, Format::Default, 15, 0, "-50"},
+        {1e-100_x, Format::Default, 15, 0, "1E-100"},
+        {3e100_x, Format::Default, 15, 0, "3E100"},
+        {1e-12_x, Format::General, 4, 0, "1E-12"},
     });
 }
 
 TEST(NumberText, PrecisionAndDigitLimits)
 {
-    const Quantity third = 1.0L / 3.0L;
+    const Quantity third = 1.0_x / 3.0_x;
     expectFormats({
-        {12.5L, Format::General, 1, 0, "13"},
-        {12.5L, Format::General, -7, 0, "13"},
+        {12.5_x, Format::General, 1, 0, "13"},
+        {12.5_x, Format::General, -7, 0, "13"},
         {third, Format::General, 18, 0, "0,333333333333333333"},
         {third, Format::General, 19, 0, "0,333333333333333333"},
         {third, Format::General, 1000, 0, "0,333333333333333333"},
         {third, Format::Fixed, 18, 19, "0,333333333333333333"},
         {third, Format::Fixed, 40, 40, "0,333333333333333333"},
-        {2.0L, Format::Fixed, 2, 25, "2,000000000000000000"},
+        {2.0_x, Format::Fixed, 2, 25, "2,000000000000000000"},
         {third, Format::Fixed, 1, 5, "0,33000"},
         {third, Format::General, 4, 99, "0,3333"},  // D has no effect on the general format
-        {2.5L, Format::Fixed, 3, 0, "3"},
+        {2.5_x, Format::Fixed, 3, 0, "3"},
     });
 }
 
@@ -169,10 +176,10 @@ TEST(NumberText, ZeroTinyValuesInfinitiesAndNotANumber)
 {
     const Quantity nan = Limits::quiet_NaN();
     expectFormats({
-        {0.0L, Format::Default, 15, 0, "0"},
-        {-0.0L, Format::Default, 15, 0, "0"},
-        {-0.0L, Format::Fixed, 3, 2, "0,00"},
-        {-0.0L, Format::Fixed, 3, 0, "0"},
+        {0.0_x, Format::Default, 15, 0, "0"},
+        {-0.0_x, Format::Default, 15, 0, "0"},
+        {-0.0_x, Format::Fixed, 3, 2, "0,00"},
+        {-0.0_x, Format::Fixed, 3, 0, "0"},
         {Limits::min(), Format::Default, 15, 0, "3,36210314311209E-4932"},
         {Limits::min(), Format::General, 18, 0, "3,36210314311209351E-4932"},
         {-Limits::min(), Format::General, 3, 0, "-3,36E-4932"},
@@ -212,30 +219,30 @@ TEST(NumberParser, ValidAndInvalidTexts)
         {"   -3,25E+2  ", true, -325},
         {",", true, 0},
         {"5,", true, 5},
-        {",5", true, 0.5L},
-        {"-,5", true, -0.5L},
+        {",5", true, 0.5_x},
+        {"-,5", true, -0.5_x},
         {"+5", true, 5},
-        {"0,47", true, 0.47L},
-        {"2,2E-6", true, 2.2e-6L},
-        {"2,2e-6", true, 2.2e-6L},
+        {"0,47", true, 0.47_x},
+        {"2,2E-6", true, 2.2e-6_x},
+        {"2,2e-6", true, 2.2e-6_x},
         {"1000", true, 1000},
         {"007", true, 7},
         {"1e", true, 1},
         {"1e+", true, 1},
         {"1E-", true, 1},
         {",e", true, 0},
-        {"1e4932", true, 1e4932L},
-        {"1,18973149535723176e4932", true, 1.18973149535723176e4932L},
-        {"1e0500", true, 1e500L},
+        {"1e4932", true, 1e4932_x},
+        {"1,18973149535723176e4932", true, 1.18973149535723176e4932_x},
+        {"1e0500", true, 1e500_x},
         {"1e00000000", true, 1},
-        {"5e499", true, 5e499L},
+        {"5e499", true, 5e499_x},
         {"1e-4950", true, 3 * denorm},  // 2.74 times the smallest denormal
         {"3,6e-4951", true, denorm},
         {"1e-4999", true, 0},
         {"0e4999", true, 0},
         {"3,3621031431120935063e-4932", true, Limits::min()},
-        {"12345678901234567890123456789", true, 12345678901234567890123456789.0L},
-        {"0,000000000000000000000000000000012345", true, 1.2345e-32L},
+        {"12345678901234567890123456789", true, 12345678901234567890123456789.0_x},
+        {"0,000000000000000000000000000000012345", true, 1.2345e-32_x},
         {"", false, kInvalid},
         {"   ", false, kInvalid},
         {"+", false, kInvalid},
@@ -304,9 +311,9 @@ TEST(NumberParser, MessageHoldsTheTextAsTypedAndIsAFailure)
 
 TEST(NumberParser, SignOfZeroAndUnderflow)
 {
-    EXPECT_TRUE(std::signbit(parseQuantity("-0", ',')));
-    EXPECT_TRUE(std::signbit(parseQuantity("-1e-4999", ',')));
-    EXPECT_FALSE(std::signbit(parseQuantity("0", ',')));
+    EXPECT_TRUE(parseQuantity("-0", ',').negative());
+    EXPECT_TRUE(parseQuantity("-1e-4999", ',').negative());
+    EXPECT_FALSE(parseQuantity("0", ',').negative());
     EXPECT_EQ(parseQuantity("-1e-4950", ','), -3 * Limits::denorm_min());
 }
 
@@ -318,7 +325,7 @@ std::string exactDecimal(Quantity v, int places)
 {
     const locale_t previous = uselocale(cLocale());
     std::vector<char> buf(places + 6000);
-    std::snprintf(buf.data(), buf.size(), "%#.*Lf", places, v);
+    std::snprintf(buf.data(), buf.size(), "%#.*Lf", places, toHost(v));
     uselocale(previous);
     return buf.data();
 }
@@ -382,9 +389,7 @@ std::string justBelow(std::string text, int nines)
 
 bool evenMantissa(Quantity v)
 {
-    unsigned char bytes[sizeof v];
-    std::memcpy(bytes, &v, sizeof v);
-    return (bytes[0] & 1) == 0;
+    return (v.significand() & 1) == 0;
 }
 
 }  // namespace
@@ -398,13 +403,12 @@ TEST(NumberParser, HalfwayTextsRoundToEvenAndEveryDigitCounts)
         Quantity below;
         int places;  // enough for the exact expansion of both
     };
-    const Quantity one = 1.0L;
+    const Quantity one = 1.0_x;
     for (const Neighbours n :
-         {Neighbours{one, 70}, Neighbours{std::nextafter(one, 2.0L), 70}, Neighbours{0.0L, 16450},
-          Neighbours{Limits::denorm_min(), 16450}, Neighbours{std::nextafter(Limits::min(), 0.0L), 16450},
-          Neighbours{1e300L, 0}, Neighbours{std::nextafter(1e300L, 0.0L), 0},
-          Neighbours{std::nextafter(Limits::max(), 0.0L), 0}}) {
-        const Quantity above = std::nextafter(n.below, Limits::infinity());
+         {Neighbours{one, 70}, Neighbours{nextToward(one, 2), 70}, Neighbours{0.0_x, 16450},
+          Neighbours{Limits::denorm_min(), 16450}, Neighbours{nextToward(Limits::min(), 0), 16450},
+          Neighbours{1e300_x, 0}, Neighbours{nextToward(1e300_x, 0), 0}, Neighbours{nextToward(Limits::max(), 0), 0}}) {
+        const Quantity above = nextToward(n.below, Limits::infinity());
         const std::string mid = halve(add(exactDecimal(n.below, n.places), exactDecimal(above, n.places)));
         SCOPED_TRACE("halfway after " + describe(n.below));
         const Quantity even = evenMantissa(n.below) ? n.below : above;
@@ -417,7 +421,7 @@ TEST(NumberParser, HalfwayTextsRoundToEvenAndEveryDigitCounts)
     }
     // Halfway between the largest value and the next power of two lies the edge of the
     // range: the half rounds to even, beyond the range.
-    const std::string twoTo16383 = exactDecimal(std::ldexp(1.0L, 16383), 0);
+    const std::string twoTo16383 = exactDecimal(Quantity::fromBits(false, 16383 + 16383, 1ULL << 63), 0);
     const std::string edge = halve(add(exactDecimal(Limits::max(), 0), add(twoTo16383, twoTo16383)));
     EXPECT_THROW(parseQuantity(edge, ','), ConversionError);
     EXPECT_TRUE(sameBits(parseQuantity(justBelow(edge, 4), ','), Limits::max()));
@@ -437,11 +441,11 @@ TEST(NumberParser, SameValueAsAnExactReadingOfTheCText)
         const int e = exponent(random) / (i % 3 == 0 ? 1 : 100);
         const std::string c = digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(e);
         const std::string ours = digits.substr(0, point) + "," + digits.substr(point) + "E" + std::to_string(e);
-        const Quantity expected = strtold_l(c.c_str(), nullptr, cLocale());
-        if (std::isinf(expected)) {
+        const Quantity expected = readC(c.c_str(), cLocale());
+        if (expected.isInf()) {
             EXPECT_THROW(parseQuantity(ours, ','), ConversionError) << ours;
         } else {
-            Quantity v = 0;
+            Quantity v;
             ASSERT_NO_THROW(v = parseQuantity(ours, ',')) << ours;
             ASSERT_TRUE(sameBits(v, expected)) << ours;
         }
@@ -457,10 +461,10 @@ Quantity randomValue(std::mt19937_64 &random)
     const std::uint64_t mantissa = random() | (1ULL << 63);
     const bool wide = random() % 20 == 0;
     const int exponent = wide ? static_cast<int>(random() % 32000) - 16000 : static_cast<int>(random() % 130) - 100;
-    Quantity v = std::ldexp(static_cast<Quantity>(mantissa), exponent - 63);
+    long double v = std::ldexp(static_cast<long double>(mantissa), exponent - 63);
     if (random() % 4 == 0 && std::fabs(v) >= 1)
         v = std::round(v * 1000) / 1000;  // values with few decimals, as typed
-    return random() % 2 ? -v : v;
+    return fromHost(random() % 2 ? -v : v);
 }
 
 }  // namespace
@@ -483,14 +487,14 @@ TEST(NumberText, FormatParseFormatRoundTrip)
             const std::string full = formatGeneral(v, 18, 0, separator);
             const Quantity back = parseQuantity(full, separator);
             ASSERT_EQ(formatGeneral(back, 18, 0, separator), full);
-            EXPECT_LE(std::fabs(back - v), std::fabs(v) * 5e-17L);
+            EXPECT_LE(abs(back - v), abs(v) * 5e-17_x);
         }
         // The same 18 digits as glibc's exact printf in the "C" locale.
         char c[64];
         const locale_t previous = uselocale(cLocale());
-        std::snprintf(c, sizeof c, "%.17Le", v);
+        std::snprintf(c, sizeof c, "%.17Le", toHost(v));
         uselocale(previous);
-        ASSERT_TRUE(sameBits(strtold_l(c, nullptr, cLocale()), parseQuantity(formatGeneral(v, 18, 0, ','), ',')))
+        ASSERT_TRUE(sameBits(readC(c, cLocale()), parseQuantity(formatGeneral(v, 18, 0, ','), ',')))
             << c << " vs " << formatGeneral(v, 18, 0, ',');
     }
 }
@@ -503,7 +507,7 @@ std::vector<std::string> sampleResults()
     std::vector<std::string> out;
     for (const char separator : {',', '.'}) {
         for (const Quantity v :
-             {0.5L, -1234.5678L, 2.2e-6L, 1e15L, 1.0L / 3.0L, -0.0006L, 1e-300L, 7e300L, Limits::infinity()}) {
+             {0.5_x, -1234.5678_x, 2.2e-6_x, 1e15_x, 1.0_x / 3.0_x, -0.0006_x, 1e-300_x, 7e300_x, Limits::infinity()}) {
             out.push_back(defaultText(v, separator));
             out.push_back(formatGeneral(v, 4, 2, separator));
             out.push_back(formatFixed(v, 6, 3, separator));
@@ -532,8 +536,8 @@ TEST(NumberText, IndependentOfTheCLibraryLocale)
     std::snprintf(probe, sizeof probe, "%.1f", 2.5);
     EXPECT_STREQ(probe, "2,5");  // the C library itself now writes ","
     const std::vector<std::string> underPolish = sampleResults();
-    EXPECT_EQ(defaultText(2.5L, '.'), "2.5");
-    EXPECT_EQ(parseQuantity("2.5", '.'), 2.5L);
+    EXPECT_EQ(defaultText(2.5_x, '.'), "2.5");
+    EXPECT_EQ(parseQuantity("2.5", '.'), 2.5_x);
     EXPECT_THROW(parseQuantity("2,5", '.'), ConversionError);
     std::setlocale(LC_ALL, previous.c_str());
     EXPECT_EQ(underPolish, underC);
@@ -577,13 +581,7 @@ Digits digitsOf(std::string text)
 
 Quantity fromBits(bool negative, std::uint64_t mantissa, int field)
 {
-    unsigned char bytes[sizeof(Quantity)] = {};
-    std::memcpy(bytes, &mantissa, 8);
-    const auto signField = static_cast<std::uint16_t>(field | (negative ? 0x8000 : 0));
-    std::memcpy(bytes + 8, &signField, 2);
-    Quantity v;
-    std::memcpy(&v, bytes, sizeof v);
-    return v;
+    return Quantity::fromBits(negative, field, mantissa);
 }
 
 }  // namespace
@@ -609,14 +607,14 @@ TEST(NumberText, EighteenDigitsAcrossTheWholeRangeAsAnExactPrintf)
         values.push_back(fromBits(random() % 2, mantissa, field));
     }
     for (int k = -4950; k <= 4932; k += 7) {
-        const Quantity power = strtold_l(("1e" + std::to_string(k)).c_str(), nullptr, cLocale());
+        const Quantity power = readC(("1e" + std::to_string(k)).c_str(), cLocale());
         values.push_back(power);
-        values.push_back(std::nextafter(power, 0.0L));
-        values.push_back(std::nextafter(power, Limits::infinity()));
+        values.push_back(nextToward(power, 0));
+        values.push_back(nextToward(power, Limits::infinity()));
         // where the 19th digit rounds the 18 up to a power of ten, or just fails to
-        values.push_back(power * (1 - 1e-18L));
-        values.push_back(power * (1 - 4.9e-18L));
-        values.push_back(power * (1 - 5.1e-18L));
+        values.push_back(power * (1 - 1e-18_x));
+        values.push_back(power * (1 - 4.9e-18_x));
+        values.push_back(power * (1 - 5.1e-18_x));
     }
     values.push_back(Limits::max());
     values.push_back(Limits::min());
@@ -624,22 +622,22 @@ TEST(NumberText, EighteenDigitsAcrossTheWholeRangeAsAnExactPrintf)
 
     const locale_t previous = uselocale(cLocale());
     for (const Quantity v : values) {
-        if (std::isinf(v))
+        if (v.isInf())
             continue;
         const std::string ours = formatGeneral(v, 18, 0, '.');
-        if (v != 0 && std::fabs(v) < Limits::min()) {
+        if (v != 0 && abs(v) < Limits::min()) {
             EXPECT_EQ(ours, "0") << describe(v);
             EXPECT_EQ(formatFixed(v, 18, 3, '.'), "0.000") << describe(v);
             continue;
         }
         char c[64];
-        std::snprintf(c, sizeof c, "%.17Le", v);
+        std::snprintf(c, sizeof c, "%.17Le", toHost(v));
         Digits expected = digitsOf(c);
         if (v == 0)
             expected.negative = false;  // zero is written without a sign
         ASSERT_EQ(digitsOf(ours), expected) << c << " vs " << ours;
         // The fixed format of a far magnitude falls back to the same digits.
-        if (std::fabs(v) >= 1e19L) {
+        if (abs(v) >= 1e19_x) {
             ASSERT_EQ(formatFixed(v, 18, 3, '.'), ours) << c;
         }
     }

@@ -1,4 +1,5 @@
 // The transient tabs' core: frames, plot preparations and the two presses.
+#include "tests/common/hostfloat.h"
 #include "common/errors.h"
 #include "common/numbertext.h"
 #include "transients/capacitorpress.h"
@@ -463,7 +464,10 @@ protected:
     {
         return failureOf([&] { press(in, sep); });
     }
-    Quantity value(int column, int row, char sep = ',') const { return parseQuantity(grid2.cell(column, row), sep); }
+    long double value(int column, int row, char sep = ',') const
+    {
+        return toHost(parseQuantity(grid2.cell(column, row), sep));
+    }
 
     Surface image7 = makeRcSurface();
     TextTable grid2 = makeRcTable();
@@ -471,7 +475,7 @@ protected:
 };
 
 // Half of the last kept digit of a text of fixed format, precision 3, digits 6.
-Quantity textRounding(Quantity v)
+long double textRounding(long double v)
 {
     if (v == 0)
         return 0.5e-6L;
@@ -486,8 +490,8 @@ TEST_F(RcPress, PureDirectSourceFollowsTheSimpleFormula)
 {
     press({"5", "1000", "0,001", "2", "10", "0", "50", "77"});
     for (int k = 1; k <= 419; ++k) {
-        const Quantity t = k * (5.0L / 420);
-        const Quantity e = std::exp(-t);
+        const long double t = k * (5.0L / 420);
+        const long double e = std::exp(-t);
         ASSERT_EQ(grid2.cell(1, k), "10,000000");
         ASSERT_NEAR(value(2, k), 10 + (2 - 10) * e, textRounding(10 + (2 - 10) * e)) << k;
         ASSERT_NEAR(value(3, k), (10 - 2) * e, textRounding((10 - 2) * e)) << k;
@@ -509,14 +513,14 @@ TEST_F(RcPress, InitialVoltageOnTheSteadyStateHasNoTransient)
     // f = 1/(2*pi) Hz and tau = sqrt(3) s make w*tau = sqrt(3), so psi = 60 degrees and
     // Ucm = Um/2; with the angle at 60 degrees sin(phi - psi) = 0 and A = Uc0 - U0 = 0.
     char okres[64], pojemnosc[64];
-    std::snprintf(okres, sizeof okres, "%.21Lg", 1 / (2 * kPi));
+    std::snprintf(okres, sizeof okres, "%.21Lg", toHost(1 / (2 * kPi)));
     std::snprintf(pojemnosc, sizeof pojemnosc, "%.21Lg", std::sqrt(3.0L));
     press({"6.2832", "1", pojemnosc, "4", "4", "3", okres, "60"}, '.');
-    const Quantity Um = 3 * std::sqrt(2.0L);
+    const long double Um = 3 * std::sqrt(2.0L);
     for (int k = 1; k <= 419; ++k) {
-        const Quantity t = k * (6.2832L / 420);
-        const Quantity uc = 4 + Um / 2 * std::sin(t);
-        const Quantity ur = Um * std::sqrt(3.0L) / 2 * std::cos(t);
+        const long double t = k * (6.2832L / 420);
+        const long double uc = 4 + Um / 2 * std::sin(t);
+        const long double ur = Um * std::sqrt(3.0L) / 2 * std::cos(t);
         ASSERT_NEAR(value(2, k, '.'), uc, textRounding(uc) + 1e-12L) << k;
         ASSERT_NEAR(value(3, k, '.'), ur, textRounding(ur) + 1e-12L) << k;
     }
@@ -553,7 +557,7 @@ TEST_F(RcPress, SourceIsTheSumOfCapacitorAndResistorVoltages)
                                RcInputs{"3", "2200", "0,001", "0", "0", "1", "0,5", "200"}}) {
         press(in);
         for (int k = 1; k <= 419; ++k) {
-            const Quantity uz = value(1, k), uc = value(2, k), ur = value(3, k);
+            const long double uz = value(1, k), uc = value(2, k), ur = value(3, k);
             ASSERT_NEAR(uz, uc + ur, textRounding(uz) + textRounding(uc) + textRounding(ur))
                 << in.czasRC << " row " << k;
         }

@@ -1,6 +1,7 @@
 // The plot traces the presses record: the points drawn again by the line rule give the press's
 // very pixels, the cursor's samples and the texts beyond the table, and nothing of the press
 // changes for being traced.
+#include "tests/common/hostfloat.h"
 #include "common/errors.h"
 #include "common/numbertext.h"
 #include "transients/capacitorpress.h"
@@ -167,7 +168,7 @@ TEST(PlotTrace, CapacitorChargeFollowsTheVoltageTimesC)
     const Traced pressed = capacitorTraced({"1", "10", "1000", "0,0001"});
     for (int k : {1, 42, 419, 421}) {
         const long double q = 1e-3L * (1 - std::exp(-(k / 420.0L) / 0.1L));
-        EXPECT_NEAR(pressed.trace->curves[2].values[k], q, 1e-15L) << k;
+        EXPECT_NEAR(toHost(pressed.trace->curves[2].values[k]), q, 1e-15L) << k;
     }
 }
 

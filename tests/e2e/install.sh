@@ -11,6 +11,7 @@ source "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/lib/x11.bash"
 program=$(readlink -f "$1")
 run_under_xvfb 1280x1024x24 "$program"
 build=$(dirname "$program")
+project=$(readlink -f "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/../..")
 
 e2e_begin install --home
 
@@ -22,6 +23,11 @@ check_tree() {
   for f in vorneta.qhc vorneta.qch; do
     [ -s "$prefix/share/vorneta/help/$f" ] || fail "no $f in $prefix/share/vorneta/help"
   done
+  # The page, once `make web` has built it (`make test` and `make package` do, first).
+  if [ -s "$project/build-web/vorneta.html" ]; then
+    cmp -s "$project/build-web/vorneta.html" "$prefix/share/vorneta/web/vorneta.html" ||
+      fail "the page is not in $prefix/share/vorneta/web"
+  fi
   entry=$prefix/share/applications/vorneta.desktop
   [ -f "$entry" ] || fail "no desktop entry"
   desktop-file-validate "$entry" >/dev/null || fail "the desktop entry is not valid: $(desktop-file-validate "$entry")"

@@ -10,6 +10,7 @@
 //  - every accepted value formats and parses back consistently: the 18-digit general
 //    text parses to a value with the same text, and general and fixed texts at the
 //    precision and digits taken from the input are fixed points of format(parse(...)).
+#include "tests/common/hostfloat.h"
 #include "common/errors.h"
 #include "common/numbertext.h"
 
@@ -104,7 +105,7 @@ void readBack(const std::string &input, const std::string &shown, char separator
         fail(("shown text outside the grammar: " + shown).c_str(), input, separator);
     const long double exact = strtold_l(c.c_str(), nullptr, cLocale());
     try {
-        const long double w = parseQuantity(shown, separator);
+        const long double w = toHost(parseQuantity(shown, separator));
         if (format(w) != shown && std::fabs(exact) >= std::numeric_limits<long double>::min())
             fail(("text does not come back: " + shown).c_str(), input, separator);
     } catch (const ConversionError &) {
@@ -117,12 +118,12 @@ void roundTrip(const std::string &text, long double v, char separator, int preci
 {
     if (std::fabs(v) < std::numeric_limits<long double>::min())
         return;
-    readBack(text, formatGeneral(v, 18, 0, separator), separator,
-             [&](long double w) { return formatGeneral(w, 18, 0, separator); });
-    readBack(text, formatGeneral(v, precision, digits, separator), separator,
-             [&](long double w) { return formatGeneral(w, precision, digits, separator); });
-    readBack(text, formatFixed(v, precision, digits, separator), separator,
-             [&](long double w) { return formatFixed(w, precision, digits, separator); });
+    readBack(text, formatGeneral(fromHost(v), 18, 0, separator), separator,
+             [&](long double w) { return formatGeneral(fromHost(w), 18, 0, separator); });
+    readBack(text, formatGeneral(fromHost(v), precision, digits, separator), separator,
+             [&](long double w) { return formatGeneral(fromHost(w), precision, digits, separator); });
+    readBack(text, formatFixed(fromHost(v), precision, digits, separator), separator,
+             [&](long double w) { return formatFixed(fromHost(w), precision, digits, separator); });
 }
 
 void check(const std::string &text, char separator, int precision, int digits)
@@ -132,7 +133,7 @@ void check(const std::string &text, char separator, int precision, int digits)
     long double v = 0;
     bool accepted = true;
     try {
-        v = parseQuantity(text, separator);
+        v = toHost(parseQuantity(text, separator));
     } catch (const ConversionError &e) {
         accepted = false;
         if (e.message() != "'" + text + "' is not a valid floating point value")

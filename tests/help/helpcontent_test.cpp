@@ -1,7 +1,7 @@
 // The help file: its sources hang together, and the collection the build made from them answers
 // every keyword the program and a pupil ask for with a page that exists.
 
-#include "app/assistanthelpviewer.h"
+#include "app/ui/assistanthelpviewer.h"
 
 #include <QCoreApplication>
 #include <QDir>

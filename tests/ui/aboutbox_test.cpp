@@ -2,9 +2,9 @@
 
 #include "shellsupport.h"
 
-#include "app/aboutbox.h"
-#include "app/mainwindow.h"
-#include "app/pictures.h"
+#include "app/ui/aboutbox.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/pictures.h"
 #include "common/ui/controls.h"
 #include "common/ui/fonts.h"
 #include "common/ui/zoom.h"

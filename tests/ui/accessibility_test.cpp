@@ -1,14 +1,10 @@
 // What assistive technology reads of the tabs, through Qt's accessibility interfaces: names,
 // descriptions and value texts of the controls, the readings with their units after a slider
 // moves or a press, the plots in words, Enter in an edit box, and the error box's text.
-#include "circuits/quantities.h"
-#include "tests/common/startquantities.h"
 #include "tests/ui/charging.h"
 #include "tests/ui/printers.h"
-#include "circuits/ui/kirchhoffcurrenttab.h"
-#include "circuits/ui/kirchhoffvoltagetab.h"
-#include "circuits/ui/ohmtab.h"
-#include "circuits/ui/powertab.h"
+#include "circuits/lessons.h"
+#include "circuits/ui/slidertab.h"
 #include "common/errors.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/controls.h"
@@ -39,7 +35,6 @@
 #include <ostream>
 
 using namespace vorneta;
-using vorneta::test::resetQuantities;
 
 namespace {
 
@@ -63,15 +58,16 @@ class Accessibility : public testing::Test
 protected:
     static void SetUpTestSuite() { test::initialiseOnce(); }
 
-    void SetUp() override { resetQuantities(); }
-    void TearDown() override { resetQuantities(); }
-
     // The six tabs, as the main window orders them.
     QWidget *tab(int number) { return tabs[number - 1].get(); }
 
     std::array<std::unique_ptr<QWidget>, 6> tabs = {
-        std::make_unique<OhmTab>(),   std::make_unique<KirchhoffCurrentTab>(), std::make_unique<KirchhoffVoltageTab>(),
-        std::make_unique<PowerTab>(), std::make_unique<CapacitorTab>(),        std::make_unique<RcTab>(),
+        std::make_unique<SliderTab>(*sliderLessons()[0]),
+        std::make_unique<SliderTab>(*sliderLessons()[1]),
+        std::make_unique<SliderTab>(*sliderLessons()[2]),
+        std::make_unique<SliderTab>(*sliderLessons()[3]),
+        std::make_unique<CapacitorTab>(),
+        std::make_unique<RcTab>(),
     };
 };
 

@@ -3,7 +3,9 @@
 #include "shellsupport.h"
 
 #include "common/ui/fonts.h"
-#include "app/pictures.h"
+#include "app/shellpictures.h"
+#include "app/ui/pictures.h"
+#include "common/ui/picturepainter.h"
 #include "common/errors.h"
 #include "common/ui/errorbox.h"
 
@@ -137,7 +139,7 @@ TEST(QtTexts, StandardButtonsSpeakPolish)
 
 TEST(Pictures, SplashOnLimeWithSunNameAndPylon)
 {
-    const QImage splash = drawSplashPicture();
+    const QImage splash = pictureImage(splashPicture(), 1);
     ASSERT_EQ(splash.size(), QSize(400, 400));
     const QColor lime(0, 255, 0);
     EXPECT_EQ(splash.pixelColor(0, 0), lime);

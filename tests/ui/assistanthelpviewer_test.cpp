@@ -3,7 +3,7 @@
 // and which end requests they get; the real Assistant, where installed, must start, take the
 // commands and end on quit.
 
-#include "app/assistanthelpviewer.h"
+#include "app/ui/assistanthelpviewer.h"
 
 #include <QApplication>
 #include <QCoreApplication>

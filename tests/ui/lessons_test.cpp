@@ -6,12 +6,11 @@
 #include "shellsupport.h"
 #include "tests/ui/printers.h"
 
-#include "app/mainwindow.h"
-#include "app/splashscreen.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/splashscreen.h"
 #include "common/ui/errorbox.h"
 #include "export/lessonfile.h"
 #include "export/ui/lessonfiles.h"
-#include "tests/common/startquantities.h"
 #include "transients/ui/capacitortab.h"
 #include "transients/ui/rctab.h"
 
@@ -118,7 +117,6 @@ protected:
     void SetUp() override
     {
         test::initialiseOnce();
-        test::resetQuantities();
         ASSERT_TRUE(folder.isValid());
     }
 
@@ -234,7 +232,6 @@ TEST_F(Lessons, RoundTripThroughEveryControl)
     EXPECT_TRUE(saved.contains("\nRezystancjaRC=ą = ę #\nPojemnoscRC=1e-3\n")) << saved.data();
 
     // In class: a fresh window, the focus on the first slider, opened with Ctrl+O.
-    test::resetQuantities();
     TForm1 &pupil = window();
     const WindowState fresh = stateOf(pupil);
     QSlider *first = slider(pupil, "TrackBar1");

@@ -1,8 +1,11 @@
-// The circuit diagrams and the circuit pictures, drawn from the core's display lists: at 100 %
-// exactly the pixels they always had, in either font; drawn larger, sharp from the list; a
-// graphic to assistive technology; and readable as JSON by another face.
+// The circuit diagrams, the circuit pictures, the splash picture and the program icon, drawn from
+// the core's display lists: at 100 % exactly the pixels they always had, in either font; drawn
+// larger, sharp from the list; a graphic to assistive technology; and readable as JSON by
+// another face.
 #include "fontsetup.h"
 
+#include "app/shellpictures.h"
+#include "app/ui/pictures.h"
 #include "circuits/diagrams.h"
 #include "common/drawing.h"
 #include "common/ui/controls.h"
@@ -19,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
+#include <vector>
 #include <string>
 
 using namespace vorneta;
@@ -68,6 +73,38 @@ QImage rgb(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The program's own pictures, kept once in tests/data/pictures/: they hold no text in the
+// program's font, so they are the same in either.
+struct KeptShell
+{
+    QString file;
+    drawing::Picture picture;
+};
+
+std::vector<KeptShell> shellPictures()
+{
+    std::vector<KeptShell> kept{{QStringLiteral("splash"), splashPicture()}};
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        kept.push_back({QStringLiteral("icon-%1").arg(size), programIconPicture(size)});
+    return kept;
+}
+
+// How many of the image's 2 x 2 blocks, from even rows and columns, hold more than one colour:
+// none in a picture drawn at 100 % and scaled up pixel by pixel.
+int mixedBlocks(const QImage &image)
+{
+    int mixed = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2)
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb first = image.pixel(x, y);
+            mixed +=
+                image.pixel(x + 1, y) != first || image.pixel(x, y + 1) != first || image.pixel(x + 1, y + 1) != first
+                ? 1
+                : 0;
+        }
+    return mixed;
+}
+
 using PictureFonts = test::FontSetup;
 
 }  // namespace
@@ -90,7 +127,53 @@ TEST_P(PictureFonts, AtOneHundredPercentEveryPictureIsItsKeptPixels)
     }
 }
 
+TEST_P(PictureFonts, TheSplashAndTheIconAtEverySizeAreTheirKeptPixels)
+{
+    for (const KeptShell &kept : shellPictures()) {
+        SCOPED_TRACE(kept.file.toStdString());
+        const QImage expected = rgb(QImage(QStringLiteral(":/pictures/%1.png").arg(kept.file)));
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(difference(rgb(pictureImage(kept.picture, 1)), expected), "") << "drawn into a picture";
+        const drawing::Picture picture = kept.picture;
+        PictureLabel label(nullptr, "Image1", QRect(0, 0, picture.width, picture.height),
+                           [picture] { return picture; });
+        EXPECT_EQ(difference(rgb(label.grab().toImage()), expected), "") << "painted by its label";
+    }
+    // The window icon and the icon files, at each size from its own list.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage icon = drawProgramIcon(size);
+        EXPECT_EQ(icon.format(), QImage::Format_ARGB32) << size;
+        EXPECT_EQ(difference(rgb(icon), rgb(QImage(QStringLiteral(":/pictures/icon-%1.png").arg(size)))), "") << size;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, PictureFonts, testing::Values(true, false), test::fontSetupName);
+
+TEST(Pictures, TheSplashAndTheIconDrawnLargerAreVectorsNotEnlargedPixels)
+{
+    // Each with about half as many blocks of finer detail as it shows (12147 and 36: the
+    // splash's antialiased edges, the icon's strokes between pixels).
+    struct Large
+    {
+        const char *name;
+        drawing::Picture picture;
+        int finerBlocks;
+    };
+    const Large pictures[] = {{"splash", splashPicture(), 6000}, {"icon", programIconPicture(32), 18}};
+    for (const auto &[name, picture, finerBlocks] : pictures) {
+        SCOPED_TRACE(name);
+        const QSize large(2 * picture.width, 2 * picture.height);
+        PictureLabel label(nullptr, "Image1", QRect(QPoint(0, 0), large), [picture = picture] { return picture; });
+        label.setZoom(2);
+        const QImage shown = rgb(label.grab().toImage());
+        EXPECT_EQ(difference(shown, rgb(pictureImage(picture, 2))), "");
+        const QImage blocks =
+            rgb(pictureImage(picture, 1)).scaled(large, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        EXPECT_NE(difference(shown, blocks), "");
+        EXPECT_EQ(mixedBlocks(blocks), 0);
+        EXPECT_GT(mixedBlocks(shown), finerBlocks);
+    }
+}
 
 TEST(Pictures, DrawnLargerTheyArePaintedFromTheListWithSharpLines)
 {

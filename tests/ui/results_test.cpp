@@ -1,6 +1,7 @@
 // Results leaving the program from the two transient tabs: the table copied to the clipboard,
 // its columns widened, the cursor readout over the plot, the plot's context menu, its PNG and
 // SVG pictures and their save (on a real file system, failures included), and the printout.
+#include "tests/common/hostfloat.h"
 #include "common/errors.h"
 #include "tests/ui/printers.h"
 #include "common/numbertext.h"
@@ -310,8 +311,8 @@ TEST_F(Results, CursorBoxGivesTheTableTextsAtTheNearestSample)
         // The charge, which the table does not list: C times the voltage.
         EXPECT_EQ(box[3].colour, QColor(0, 128, 0));
         ASSERT_TRUE(box[3].text.startsWith("Q = ") && box[3].text.endsWith(" C")) << box[3].text.toStdString();
-        const Quantity q = parseQuantity(box[3].text.mid(4).chopped(2).toStdString(), decimalSeparator());
-        const Quantity u = parseQuantity(table.cell(1, sample), decimalSeparator());
+        const long double q = toHost(parseQuantity(box[3].text.mid(4).chopped(2).toStdString(), decimalSeparator()));
+        const long double u = toHost(parseQuantity(table.cell(1, sample), decimalSeparator()));
         EXPECT_NEAR(q, 1e-4L * u, 1e-4L * 0.0006L + 1e-7L * u);
     }
 

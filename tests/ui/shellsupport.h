@@ -3,8 +3,8 @@
 // What the shell tests share: a help viewer that records the requests, the program set up once
 // per process, and a way to act on a modal window once it is up.
 
-#include "app/helpviewer.h"
-#include "app/program.h"
+#include "app/ui/helpviewer.h"
+#include "app/ui/program.h"
 #include "common/ui/decimalseparator.h"
 
 #include <QApplication>

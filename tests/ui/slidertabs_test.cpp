@@ -8,16 +8,12 @@
 #include "circuits/kirchhoff.h"
 #include "circuits/ohm.h"
 #include "circuits/power.h"
-#include "circuits/quantities.h"
 #include "circuits/diagrams.h"
 #include "common/ui/picturepainter.h"
-#include "circuits/ui/kirchhoffcurrenttab.h"
-#include "circuits/ui/kirchhoffvoltagetab.h"
-#include "circuits/ui/ohmtab.h"
-#include "circuits/ui/powertab.h"
+#include "circuits/lessons.h"
 #include "circuits/ui/sliderlook.h"
+#include "circuits/ui/slidertab.h"
 #include "common/ui/decimalseparator.h"
-#include "tests/common/startquantities.h"
 #include "fontsetup.h"
 
 #include <QApplication>
@@ -40,18 +36,12 @@
 #include <vector>
 
 using namespace vorneta;
-using vorneta::test::resetQuantities;
 
 namespace {
 
 std::unique_ptr<QWidget> makeTab(int number)
 {
-    switch (number) {
-    case 1: return std::make_unique<OhmTab>();
-    case 2: return std::make_unique<KirchhoffCurrentTab>();
-    case 3: return std::make_unique<KirchhoffVoltageTab>();
-    default: return std::make_unique<PowerTab>();
-    }
+    return std::make_unique<SliderTab>(*sliderLessons().at(static_cast<std::size_t>(number - 1)));
 }
 
 QString text(QWidget *tab, const char *label)
@@ -97,11 +87,7 @@ const TabReadouts kTabs[] = {
 };
 
 class SliderTabsTest : public testing::Test
-{
-protected:
-    void SetUp() override { resetQuantities(); }
-    void TearDown() override { resetQuantities(); }
-};
+{};
 
 // One slider move and the readouts it must show afterwards ("" = not checked).
 struct Move
@@ -435,89 +421,88 @@ std::map<std::string, std::set<std::string>> sweepReadouts(int tab)
     const char s = decimalSeparator();
     std::map<std::string, std::set<std::string>> texts;
     const int resistances[] = {10, 11, 13, 17, 23, 29, 37, 50, 71, 91, 99, 100};
-    resetQuantities();
+    SliderSession t(*sliderLessons().at(static_cast<std::size_t>(tab - 1)));
     if (tab == 1) {
         for (int i = -50; i <= 50; ++i) {
-            texts["Label3"].insert(ohmSliderChanged(OhmSlider::Current, i, s).setting);
+            texts["Label3"].insert(t.move(OhmSlider::Current, i, s).setting);
             for (int r = 0; r <= 100; ++r) {
-                const OhmReadings o = ohmSliderChanged(OhmSlider::Resistance, r, s);
+                const SliderStep o = t.move(OhmSlider::Resistance, r, s);
                 texts["Label4"].insert(o.setting);
-                texts["Label5"].insert(o.voltage);
+                texts["Label5"].insert(o.results[0]);
             }
         }
     } else if (tab == 2) {
         for (int j = -50; j <= 50; ++j) {
-            texts["Label16"].insert(nodeSliderChanged(NodeSlider::J1, j, s).setting);
-            texts["Label18"].insert(nodeSliderChanged(NodeSlider::J2, j, s).setting);
+            texts["Label16"].insert(t.move(NodeSlider::J1, j, s).setting);
+            texts["Label18"].insert(t.move(NodeSlider::J2, j, s).setting);
         }
         for (int r = 10; r <= 100; ++r) {
-            texts["Label22"].insert(nodeSliderChanged(NodeSlider::R1, r, s).setting);
-            texts["Label23"].insert(nodeSliderChanged(NodeSlider::R2, r, s).setting);
-            texts["Label24"].insert(nodeSliderChanged(NodeSlider::R3, r, s).setting);
+            texts["Label22"].insert(t.move(NodeSlider::R1, r, s).setting);
+            texts["Label23"].insert(t.move(NodeSlider::R2, r, s).setting);
+            texts["Label24"].insert(t.move(NodeSlider::R3, r, s).setting);
         }
         for (int j2 : {-50, 0, 50}) {
-            nodeSliderChanged(NodeSlider::J2, j2, s);
+            t.move(NodeSlider::J2, j2, s);
             for (int j1 = -50; j1 <= 50; ++j1) {
-                nodeSliderChanged(NodeSlider::J1, j1, s);
+                t.move(NodeSlider::J1, j1, s);
                 for (int r1 : resistances)
                     for (int r2 : resistances) {
-                        nodeSliderChanged(NodeSlider::R1, r1, s);
-                        nodeSliderChanged(NodeSlider::R2, r2, s);
+                        t.move(NodeSlider::R1, r1, s);
+                        t.move(NodeSlider::R2, r2, s);
                         for (int r3 : resistances) {
-                            const NodeReadings n = nodeSliderChanged(NodeSlider::R3, r3, s);
-                            texts["Label37"].insert(n.branchCurrents[0]);
-                            texts["Label38"].insert(n.branchCurrents[1]);
-                            texts["Label39"].insert(n.branchCurrents[2]);
+                            const SliderStep n = t.move(NodeSlider::R3, r3, s);
+                            texts["Label37"].insert(n.results[0]);
+                            texts["Label38"].insert(n.results[1]);
+                            texts["Label39"].insert(n.results[2]);
                         }
                     }
             }
         }
     } else if (tab == 3) {
         for (int u = -500; u <= 500; ++u) {
-            texts["Label72"].insert(loopSliderChanged(LoopSlider::U1, u, s).setting);
-            texts["Label73"].insert(loopSliderChanged(LoopSlider::U2, u, s).setting);
+            texts["Label72"].insert(t.move(LoopSlider::U1, u, s).setting);
+            texts["Label73"].insert(t.move(LoopSlider::U2, u, s).setting);
         }
         for (int r = 10; r <= 100; ++r) {
-            texts["Label77"].insert(loopSliderChanged(LoopSlider::R1, r, s).setting);
-            texts["Label78"].insert(loopSliderChanged(LoopSlider::R2, r, s).setting);
-            texts["Label79"].insert(loopSliderChanged(LoopSlider::R3, r, s).setting);
+            texts["Label77"].insert(t.move(LoopSlider::R1, r, s).setting);
+            texts["Label78"].insert(t.move(LoopSlider::R2, r, s).setting);
+            texts["Label79"].insert(t.move(LoopSlider::R3, r, s).setting);
         }
         for (int u2 : {-500, 0, 500}) {
-            loopSliderChanged(LoopSlider::U2, u2, s);
+            t.move(LoopSlider::U2, u2, s);
             for (int u1 = -500; u1 <= 500; u1 += (u1 >= -30 && u1 <= 30) ? 1 : 13) {
-                loopSliderChanged(LoopSlider::U1, u1, s);
+                t.move(LoopSlider::U1, u1, s);
                 for (int r1 : resistances)
                     for (int r2 : resistances) {
-                        loopSliderChanged(LoopSlider::R1, r1, s);
-                        loopSliderChanged(LoopSlider::R2, r2, s);
+                        t.move(LoopSlider::R1, r1, s);
+                        t.move(LoopSlider::R2, r2, s);
                         for (int r3 : resistances) {
-                            const LoopReadings l = loopSliderChanged(LoopSlider::R3, r3, s);
-                            texts["Label74"].insert(l.drops[0]);
-                            texts["Label76"].insert(l.drops[1]);
-                            texts["Label75"].insert(l.drops[2]);
+                            const SliderStep l = t.move(LoopSlider::R3, r3, s);
+                            texts["Label74"].insert(l.results[0]);
+                            texts["Label76"].insert(l.results[1]);
+                            texts["Label75"].insert(l.results[2]);
                         }
                     }
             }
         }
     } else {
         for (int z = 10; z <= 100; ++z)
-            texts["Label47"].insert(powerSliderChanged(PowerSlider::Impedance, z, s).setting);
+            texts["Label47"].insert(t.move(PowerSlider::Impedance, z, s).setting);
         for (int e = 0; e <= 100; ++e) {
-            texts["Label46"].insert(powerSliderChanged(PowerSlider::Emf, e, s).setting);
+            texts["Label46"].insert(t.move(PowerSlider::Emf, e, s).setting);
             for (int z : resistances) {
-                powerSliderChanged(PowerSlider::Impedance, z, s);
+                t.move(PowerSlider::Impedance, z, s);
                 for (int phi = 0; phi <= 180; ++phi) {
-                    const PowerReadings p = powerSliderChanged(PowerSlider::Phase, phi, s);
+                    const SliderStep p = t.move(PowerSlider::Phase, phi, s);
                     texts["Label84"].insert(p.setting);
-                    texts["Label48"].insert(p.current);
-                    texts["Label49"].insert(p.apparent);
-                    texts["Label85"].insert(p.reactive);
-                    texts["Label86"].insert(p.active);
+                    texts["Label48"].insert(p.results[0]);
+                    texts["Label49"].insert(p.results[1]);
+                    texts["Label85"].insert(p.results[2]);
+                    texts["Label86"].insert(p.results[3]);
                 }
             }
         }
     }
-    resetQuantities();
     return texts;
 }
 

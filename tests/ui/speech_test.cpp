@@ -4,14 +4,11 @@
 // announced as a status bar's notification (a slider's step, a tab chosen, a press's result, the
 // plot cursor's sample). Enter on a button, and the focus after the error box, belong here too:
 // they are what a screen reader's user does and hears. Orca itself is heard in tests/e2e/orca.sh.
-#include "app/mainwindow.h"
-#include "circuits/ui/kirchhoffcurrenttab.h"
-#include "circuits/ui/kirchhoffvoltagetab.h"
-#include "circuits/ui/ohmtab.h"
-#include "circuits/ui/powertab.h"
+#include "app/ui/mainwindow.h"
+#include "circuits/lessons.h"
+#include "circuits/ui/slidertab.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/controls.h"
-#include "tests/common/startquantities.h"
 #include "tests/ui/charging.h"
 #include "tests/ui/printers.h"
 #include "tests/ui/shellsupport.h"
@@ -127,8 +124,6 @@ class Speech : public testing::Test
 {
 protected:
     static void SetUpTestSuite() { test::initialiseOnce(); }
-    void SetUp() override { test::resetQuantities(); }
-    void TearDown() override { test::resetQuantities(); }
 };
 
 }  // namespace
@@ -214,7 +209,7 @@ TEST_F(Speech, AnEditBoxsFocusIsToldBeforeItsCaretAndItsTypingAtOnce)
 TEST_F(Speech, ASliderStepSaysTheSettingWithItsUnitAndTheReadingsItChanged)
 {
     NEEDS_BRIDGE();
-    OhmTab tab;
+    SliderTab tab(*sliderLessons()[0]);
     showActive(&tab);
     auto *current = tab.findChild<QSlider *>("TrackBar1");
     auto *resistance = tab.findChild<QSlider *>("TrackBar2");

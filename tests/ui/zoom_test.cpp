@@ -3,16 +3,14 @@
 // and the wheel, full screen, the zoom remembered, and the error box following it.
 #include "shellsupport.h"
 
-#include "app/helplayer.h"
-#include "app/mainwindow.h"
-#include "app/pictures.h"
-#include "app/splashscreen.h"
-#include "app/windowzoom.h"
+#include "app/shellpictures.h"
+#include "app/ui/helplayer.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/splashscreen.h"
+#include "app/ui/windowzoom.h"
 #include "circuits/diagrams.h"
-#include "circuits/ui/kirchhoffcurrenttab.h"
-#include "circuits/ui/kirchhoffvoltagetab.h"
-#include "circuits/ui/ohmtab.h"
-#include "circuits/ui/powertab.h"
+#include "circuits/lessons.h"
+#include "circuits/ui/slidertab.h"
 #include "common/ui/controls.h"
 #include "common/ui/decimalseparator.h"
 #include "common/ui/fonts.h"
@@ -379,7 +377,7 @@ TEST_F(ZoomedWindow, KeysWheelFullScreenAndTheRememberedZoom)
     EXPECT_EQ(zoom.fullScreenAction()->shortcut(), QKeySequence(Qt::Key_F11));
 
     // Ctrl+wheel over a slider zooms and leaves the slider where it was.
-    QSlider *slider = form1.TabSheet1->TrackBar1;
+    QSlider *slider = form1.TabSheet1->findChild<QSlider *>("TrackBar1");
     const int position = slider->value();
     const auto wheel = [slider](int delta) {
         QWheelEvent event(QPointF(5, 5), slider->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
@@ -413,7 +411,7 @@ TEST_F(ZoomedWindow, KeysWheelFullScreenAndTheRememberedZoom)
     EXPECT_TRUE(zoomed(793, more) > screen.width() || zoomed(561, more) + menuBar >= screen.height() - 1)
         << zoom.zoom() << " on " << screen.width() << "x" << screen.height();
     if (zoom.zoom() == 1.0 && !bitmapFontFamily().isEmpty())
-        EXPECT_TRUE(isBitmapFamily(form1.TabSheet1->Label1->font().family()));
+        EXPECT_TRUE(isBitmapFamily(form1.TabSheet1->findChild<QLabel *>("Label1")->font().family()));
     zoom.toggleFullScreen();
     EXPECT_FALSE(zoom.isFullScreen());
     EXPECT_EQ(zoom.percent(), 200);
@@ -712,13 +710,13 @@ TEST_F(DeviceScale, PicturesAndPlotsAreDrawnForTheDevicePixels)
         return [make](qreal scale) { return pictureImage(make(), scale); };
     };
     const Picture pictures[] = {
-        {form1.TabSheet1->Image1, list(ohmDiagram), {593, 393}},
-        {form1.TabSheet2->Image2, list(kirchhoffCurrentDiagram), {593, 393}},
-        {form1.TabSheet3->Image3, list(kirchhoffVoltageDiagram), {593, 393}},
-        {form1.TabSheet4->Image4, list(powerDiagram), {593, 393}},
+        {form1.TabSheet1->findChild<PictureLabel *>("Image1"), list(ohmDiagram), {593, 393}},
+        {form1.TabSheet2->findChild<PictureLabel *>("Image2"), list(kirchhoffCurrentDiagram), {593, 393}},
+        {form1.TabSheet3->findChild<PictureLabel *>("Image3"), list(kirchhoffVoltageDiagram), {593, 393}},
+        {form1.TabSheet4->findChild<PictureLabel *>("Image4"), list(powerDiagram), {593, 393}},
         {form1.TabSheet5->Image6, list(capacitorCircuitPicture), {165, 124}},
         {form1.TabSheet6->Image8, list(rcCircuitPicture), {209, 124}},
-        {splash.Image1, drawSplashPicture, {400, 400}},
+        {splash.Image1, list(splashPicture), {400, 400}},
     };
     for (const Picture &p : pictures) {
         SCOPED_TRACE(p.label->window()->objectName().toStdString() + " " + p.label->objectName().toStdString());

@@ -1,27 +1,15 @@
 #pragma once
 
+#include "transients/tableblock.h"
+
 class QMimeData;
 
 namespace vorneta {
 
 class TextTable;
 
-// A block of a result table's cells as the clipboard takes it: the table's rows firstRow to
-// lastRow (row 0 is the heading row) and columns firstColumn to lastColumn.
-struct TableBlock
-{
-    int firstColumn = 0;
-    int lastColumn = -1;
-    int firstRow = 0;
-    int lastRow = -1;
-};
-
-// The block as the clipboard takes it: text/plain, the cells' exact texts (so with the
-// program's decimal separator) joined by tabs, each row ended by a line feed; and text/html,
-// one HTML table whose cells hold the same texts, the heading row as heading cells. A
-// spreadsheet reads a cell that holds a number in its locale's notation as a number, and the
-// program writes its numbers in the notation of the user's locale. The caller owns the result
-// until it hands it over.
+// The block as the clipboard takes it: text/plain as tableBlockText gives it, and text/html as
+// tableBlockHtml does. The caller owns the result until it hands it over.
 QMimeData *tableBlockMimeData(const TextTable &table, const TableBlock &block);
 
 }  // namespace vorneta

@@ -1,0 +1,42 @@
+#pragma once
+
+// The lessons' descriptions and their computations for a face written in another language (a
+// page that loads the WebAssembly core): plain C, UTF-8 JSON out, no exception ever crosses it.
+// A text returned stays valid until the next call that returns a text on the same lesson (or,
+// for vorneta_tab_json, for the whole run); the caller never frees it.
+
+// In WebAssembly the functions stay in the module for the page to call, used or not.
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#define VORNETA_API EMSCRIPTEN_KEEPALIVE
+#else
+#define VORNETA_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// The number of tabs that are described (the slider tabs, in the window's order from 0).
+VORNETA_API int vorneta_tab_count(void);
+
+// Tab `tab`'s description (see toJson in common/lessonmodel.h), or {"error":"…"} for a tab that
+// is not there.
+VORNETA_API const char *vorneta_tab_json(int tab);
+
+// A tab in use: its state, at the start positions of its sliders; null for a tab that is not
+// there. Freed with vorneta_lesson_free.
+typedef struct vorneta_lesson vorneta_lesson;
+VORNETA_API vorneta_lesson *vorneta_lesson_new(int tab);
+VORNETA_API void vorneta_lesson_free(vorneta_lesson *lesson);
+
+// Moves the slider named `slider` (its objectName, "TrackBar1") to `position`, numbers written
+// with `separator` ('.' or ','): {"readouts":{"Label3":"0,3","Label5":"0"}}, the readouts the
+// step writes and their texts, the moved slider's own first. A slider that is not on the tab, a
+// position outside its range, a separator that is neither '.' nor ',' or a failing computation
+// give {"error":"…"} in Polish, and the lesson's state stays as it was.
+VORNETA_API const char *vorneta_lesson_step(vorneta_lesson *lesson, const char *slider, int position, char separator);
+
+#ifdef __cplusplus
+}
+#endif

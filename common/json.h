@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/colour.h"
+
+#include <string>
+#include <string_view>
+
+namespace vorneta {
+
+// Pieces of JSON text that every description the core writes out shares.
+
+// A UTF-8 text as a JSON string: quotes, backslashes and control characters escaped.
+inline void appendJsonString(std::string &out, std::string_view text)
+{
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            constexpr char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// A colour as the string "#rrggbb".
+inline void appendJsonColour(std::string &out, Colour c)
+{
+    constexpr char hex[] = "0123456789abcdef";
+    out += "\"#";
+    for (int shift = 20; shift >= 0; shift -= 4)
+        out += hex[(c >> shift) & 15];
+    out += '"';
+}
+
+}  // namespace vorneta
