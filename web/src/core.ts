@@ -113,16 +113,6 @@ export class Core {
     return { columns: this.call('vorneta_transient_columns', ['number'], handle), rows: this.call('vorneta_transient_rows', ['number'], handle) };
   }
 
-  tableCell(tab: number, column: number, row: number): string {
-    return this.text(this.call('vorneta_transient_cell', ['number', 'number', 'number'], this.transient(tab), column, row));
-  }
-
-  // A block of the table as the clipboard takes it, text or HTML, as the desktop copies it.
-  copyBlock(tab: number, firstColumn: number, firstRow: number, lastColumn: number, lastRow: number, html: boolean): string {
-    return this.text(this.call('vorneta_transient_copy', ['number', 'number', 'number', 'number', 'number', 'number'],
-      this.transient(tab), firstColumn, firstRow, lastColumn, lastRow, html ? 1 : 0));
-  }
-
   // The table's file, byte for byte as the desktop saves it (Windows-1250, CR LF).
   tableFileBytes(tab: number): Uint8Array<ArrayBuffer> {
     const m = this.module;

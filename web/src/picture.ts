@@ -152,7 +152,7 @@ export function paintPicture(ctx: Context, picture: Picture): void {
     } else if ('rect' in item) {
       const [x, y, w, h] = item.rect;
       const d = offset(item.pen, item.smooth, scale);
-      path(ctx, [x, y, x + w, y, x + w, y + h, x, y + h].map((v) => v), d, true);
+      path(ctx, [x, y, x + w, y, x + w, y + h, x, y + h], d, true);
       paintShape(ctx, item.pen, item.fill, scale);
     } else if ('ellipse' in item) {
       const [cx, cy, rx, ry] = item.ellipse;
