@@ -326,7 +326,7 @@ TEST(ZoomedPlot, APixelPartlyCoveredShowsWhatLiesBeneath)
         window.resize(620, 400);
         auto *view = new SurfaceView(&window, "Plot", zoomed(QRect(8, 8, 233, 150), zoom));
         view->setSurface(&white);
-        view->setZoom(zoom);
+        setZoomMark(view, zoom);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -628,7 +628,7 @@ TEST_F(ZoomedWindow, TheSaveDialogsFollowTheZoom)
         test::whenModal([&](QWidget *dialog) {
             name = dialog->objectName();
             seen = dialog->font();
-            marks = styleZoomOf(dialog);
+            marks = zoomOf(dialog);
             dialog->close();
         });
         (tab->*request)();
