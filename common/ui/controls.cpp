@@ -89,10 +89,7 @@ void fitToText(QLabel *label)
 
 void placeOnDesignBaseline(QLabel *label, QPoint at100, const QFont &fontAt100, qreal zoom)
 {
-    QFont design = fontAt100;
-    if (!bitmapFontFamily().isEmpty() && design.pixelSize() > 0)
-        design.setFamily(bitmapFontFamily());
-    const QFontMetrics designMetrics(design);
+    const QFontMetrics designMetrics(designFont(fontAt100));
     const int designHeight =
         designMetrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0")).height();
     const int top = zoomed(at100.y(), zoom);
@@ -119,13 +116,11 @@ constexpr char kGapProperty[] = "vornetaGapAfterLeader";
 // How wide a caption is in the layout's design font: the bitmap font at the caption's height.
 int designWidth(const QLabel *label)
 {
-    const QString design = bitmapFontFamily();
-    if (design.isEmpty() || label->font().family() == design || label->font().pixelSize() <= 0)
+    const QFont design = designFont(label->font());
+    if (design.family() == label->font().family())
         return label->width();
-    QFont font = label->font();
-    font.setFamily(design);
     QLabel probe;
-    probe.setFont(font);
+    probe.setFont(design);
     probe.setText(label->text());
     probe.adjustSize();
     return probe.width();
