@@ -55,7 +55,7 @@ TForm2::TForm2(QWidget *parent)
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setGeometry(56, 8, 257, 153);
+    placeAt100(Bevel1, {56, 8, 257, 153});
     Bevel1->setFrameShape(QFrame::Box);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
@@ -66,13 +66,14 @@ TForm2::TForm2(QWidget *parent)
                        QStringLiteral("Obwody elektryczne w ćwiczeniach. "
                                       "Dla wszystkich, którzy uczą się elektrotechniki"),
                        programFont(16));
-    Label3->setGeometry(64, 16, 238, 60);
+    placeAt100(Label3, {64, 16, 238, 60});
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Label4 = makeLabel(this, "Label4", QStringLiteral("Wersja 1.9"), programFont(11));
     Label4->move(64, 88);
     Label4->adjustSize();
+    placeAt100(Label4, Label4->geometry());
     setFitsText(Label4);
 
     QFont arial(QStringLiteral("Arial"));
@@ -80,13 +81,14 @@ TForm2::TForm2(QWidget *parent)
     arial.setStyleHint(QFont::SansSerif);
     arial.setPixelSize(13);
     Label1 = makeLabel(this, "Label1", QStringLiteral("Wydanie 2026, Zespół Vorneta"), arial);
-    Label1->setGeometry(64, 112, 243, 16);
+    placeAt100(Label1, {64, 112, 243, 16});
 
     QFont link = programFont(13);
     link.setUnderline(true);
     Label2 = makeLabel(this, "Label2", contactAddress(), link);
     Label2->move(64, 136);
     Label2->adjustSize();
+    placeAt100(Label2, Label2->geometry());
     setFitsText(Label2);
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->installEventFilter(this);
@@ -97,7 +99,7 @@ TForm2::TForm2(QWidget *parent)
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(56, 168, 75, 25);
+    placeAt100(Button1, {56, 168, 75, 25});
     Button1->setDefault(false);
     connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     setTabOrder(Button1, Label2);
@@ -119,11 +121,8 @@ void TForm2::setUrlOpener(UrlOpener opener)
 void TForm2::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
-        // At the zoom the main window's content is shown at, for a projector as much as the rest;
-        // the places and fonts at 100 % are taken when it first opens, in the program's fonts.
-        if (!zoom_)
-            zoom_ = std::make_unique<ContentZoom>(this, std::vector<QWidget *>{this});
-        zoom_->setZoom(programZoom());
+        // At the zoom the main window's content is shown at, for a projector as much as the rest.
+        zoomContent(this, programZoom());
         // Centred every time it opens, wherever the user left it last time.
         if (const QScreen *s = screen()) {
             const QRect frame = frameGeometry();  // the client area alone before the first show
@@ -187,7 +186,7 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
 
 QRect TForm2::focusMarkOfLink() const
 {
-    const qreal zoom = zoom_ ? zoom_->zoom() : 1.0;
+    const qreal zoom = zoomOf(this);
     const int across = zoomed(4, zoom), down = zoomed(3, zoom);
     return Label2->geometry().adjusted(-across, -down, across, down);
 }

@@ -4,7 +4,6 @@
 #include <QUrl>
 
 #include <functional>
-#include <memory>
 
 class QFrame;
 class QLabel;
@@ -12,7 +11,6 @@ class QPushButton;
 
 namespace vorneta {
 
-class ContentZoom;
 class PictureLabel;
 
 // The about box, Form2: the program's title and version, the icon and a contact address that
@@ -56,8 +54,6 @@ protected:
 
 private:
     QRect focusMarkOfLink() const;
-
-    std::unique_ptr<ContentZoom> zoom_;
 
     UrlOpener opener_;
 };

@@ -68,7 +68,7 @@ TForm1::TForm1(HelpLayer &help, QWidget *parent)
 
     PageControl1 = new QTabWidget(contents);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(kPageControl);
+    placeAt100(PageControl1, kPageControl);
     PageControl1->setUsesScrollButtons(false);
     PageControl1->setAccessibleName(QStringLiteral("Zakładki"));
 
@@ -90,8 +90,7 @@ TForm1::TForm1(HelpLayer &help, QWidget *parent)
     wireTransientTabs();
     wireLessons();
     resize(kClient.width(), kClient.height() + menuBar()->sizeHint().height());
-    zoom_ = new WindowZoom(this, ScrollBox,
-                           {contents, TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5, TabSheet6}, kClient);
+    zoom_ = new WindowZoom(this, ScrollBox, kClient);
 }
 
 void TForm1::buildMenu()

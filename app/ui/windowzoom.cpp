@@ -52,11 +52,10 @@ QAction *makeAction(QMainWindow *window, const char *name, const QString &text, 
 
 }  // namespace
 
-WindowZoom::WindowZoom(QMainWindow *window, QScrollArea *scroll, const std::vector<QWidget *> &containers,
-                       QSize clientAt100)
-    : QObject(window), window_(window), scroll_(scroll),
-      content_(std::make_unique<ContentZoom>(scroll->widget(), containers)), clientAt100_(clientAt100)
+WindowZoom::WindowZoom(QMainWindow *window, QScrollArea *scroll, QSize clientAt100)
+    : QObject(window), window_(window), scroll_(scroll), clientAt100_(clientAt100)
 {
+    zoomContent(scroll->widget(), 1.0);  // its size at 100 % noted, and menus followed from now on
     // Kept out of the menu bar, which keeps its two menus; the help names the keys.
     zoomIn_ = makeAction(window, "Powieksz", QStringLiteral("Powiększ"),
                          {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
@@ -125,7 +124,7 @@ void WindowZoom::apply(qreal zoom)
     zoomControl(window_->menuBar(), zoom);
     for (QMenu *menu : window_->menuBar()->findChildren<QMenu *>())
         zoomControl(menu, zoom);
-    content_->setZoom(zoom);
+    zoomContent(scroll_->widget(), zoom);
 }
 
 qreal WindowZoom::zoomFilling(QSize room)
@@ -136,7 +135,7 @@ qreal WindowZoom::zoomFilling(QSize room)
     qreal zoom = 1.0;
     for (int round = 0; round < 2; ++round) {
         zoomControl(bar, zoom);
-        zoom = fullScreenZoom(content_->sizeAt100(), room - QSize(0, bar->sizeHint().height()));
+        zoom = fullScreenZoom(sizeAt100(scroll_->widget()), room - QSize(0, bar->sizeHint().height()));
     }
     return zoom;
 }

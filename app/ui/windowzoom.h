@@ -6,9 +6,6 @@
 #include <QRect>
 #include <QSize>
 
-#include <memory>
-#include <vector>
-
 class QAction;
 class QMainWindow;
 class QScrollArea;
@@ -29,10 +26,9 @@ class WindowZoom : public QObject
 
 public:
     // window: the main window, whose central widget is `scroll`, a scroll area over the
-    // content; containers: those whose controls were placed by hand (the content and the tab
-    // pages).
-    // `clientAt100` is the window's client area at 100 % without its menu bar.
-    WindowZoom(QMainWindow *window, QScrollArea *scroll, const std::vector<QWidget *> &containers, QSize clientAt100);
+    // content, whose controls carry their 100-% geometry (zoomContent); `clientAt100` is the
+    // window's client area at 100 % without its menu bar.
+    WindowZoom(QMainWindow *window, QScrollArea *scroll, QSize clientAt100);
     ~WindowZoom() override;
 
     // The zoom as a factor, and in whole percent; the full-screen zoom while in full screen.
@@ -71,7 +67,6 @@ private:
 
     QMainWindow *window_;
     QScrollArea *scroll_;
-    std::unique_ptr<ContentZoom> content_;
     QSize clientAt100_;
     qreal zoom_ = 1.0;
     int normalPercent_ = 100;

@@ -27,7 +27,7 @@ QSlider *makeSlider(QWidget *parent, const char *name, const QRect &geometry, in
     slider->setPageStep(2);
     slider->setCursor(Qt::PointingHandCursor);
     slider->setFocusPolicy(Qt::StrongFocus);
-    slider->setGeometry(geometry);
+    placeAt100(slider, geometry);
     return slider;
 }
 

@@ -65,6 +65,7 @@ void setUpCaption(QLabel *label, const char *name, int left, int top, const QStr
     }
     label->setText(text);
     placeOnDesignBaseline(label, {left, top}, label->font(), 1.0);
+    placeAt100(label, label->geometry());
 }
 
 }  // namespace
@@ -88,10 +89,7 @@ void fitToText(QLabel *label)
 
 void placeOnDesignBaseline(QLabel *label, QPoint at100, const QFont &fontAt100, qreal zoom)
 {
-    QFont design = fontAt100;
-    if (!bitmapFontFamily().isEmpty() && design.pixelSize() > 0)
-        design.setFamily(bitmapFontFamily());
-    const QFontMetrics designMetrics(design);
+    const QFontMetrics designMetrics(designFont(fontAt100));
     const int designHeight =
         designMetrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("0")).height();
     const int top = zoomed(at100.y(), zoom);
@@ -118,13 +116,11 @@ constexpr char kGapProperty[] = "vornetaGapAfterLeader";
 // How wide a caption is in the layout's design font: the bitmap font at the caption's height.
 int designWidth(const QLabel *label)
 {
-    const QString design = bitmapFontFamily();
-    if (design.isEmpty() || label->font().family() == design || label->font().pixelSize() <= 0)
+    const QFont design = designFont(label->font());
+    if (design.family() == label->font().family())
         return label->width();
-    QFont font = label->font();
-    font.setFamily(design);
     QLabel probe;
-    probe.setFont(font);
+    probe.setFont(design);
     probe.setText(label->text());
     probe.adjustSize();
     return probe.width();
@@ -391,7 +387,7 @@ ExplanationLabel *makeExplanation(QWidget *parent, const char *name, const QRect
     setTextColour(label, Qt::black);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(geometry);
+    placeAt100(label, geometry);
     label->setText(text);
     return label;
 }
@@ -403,7 +399,7 @@ QFrame *makeBevel(QWidget *parent, const char *name, const QRect &geometry, Beve
     frame->setFrameShape(QFrame::Panel);
     frame->setFrameShadow(style == Bevel::Lowered ? QFrame::Sunken : QFrame::Raised);
     frame->setLineWidth(1);
-    frame->setGeometry(geometry);
+    placeAt100(frame, geometry);
     // A frame is only drawn: clicks go through to what lies under it, and a screen reader
     // passes over it.
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -427,7 +423,7 @@ void setUpPicture(PictureLabel *label, const char *name, const QRect &geometry)
     QAccessible::installFactory(pictureFactory);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(geometry);
+    placeAt100(label, geometry);
 }
 
 }  // namespace
@@ -447,7 +443,7 @@ const drawing::Picture &PictureLabel::list()
 
 QPixmap PictureLabel::picture()
 {
-    QImage image = pictureImage(list(), zoom_ * devicePixelRatioF());
+    QImage image = pictureImage(list(), zoomOf(this) * devicePixelRatioF());
     image.setDevicePixelRatio(devicePixelRatioF());
     return QPixmap::fromImage(std::move(image));
 }
@@ -457,18 +453,12 @@ void PictureLabel::release()
     list_.reset();
 }
 
-void PictureLabel::setZoom(qreal zoom)
-{
-    zoom_ = zoom;
-    if (isVisible())
-        update();
-}
-
 void PictureLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.scale(zoom_, zoom_);
-    paintPicture(painter, list(), zoom_ * devicePixelRatioF());
+    const qreal zoom = zoomOf(this);
+    painter.scale(zoom, zoom);
+    paintPicture(painter, list(), zoom * devicePixelRatioF());
 }
 
 PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureList list)

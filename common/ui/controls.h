@@ -158,7 +158,7 @@ using PictureList = std::function<drawing::Picture()>;
 // its top rows. Its display list is made when the picture is first shown and painted from at
 // whatever zoom and device pixel ratio it is shown, so its lines and letters stay sharp.
 // Assistive technology sees a graphic.
-class PictureLabel : public QLabel, public Zoomable
+class PictureLabel : public QLabel
 {
     Q_OBJECT
 
@@ -171,8 +171,6 @@ public:
     // Lets go of the list (a picture that will not be shown again); made anew if it is.
     void release();
 
-    void setZoom(qreal zoom) override;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -181,7 +179,6 @@ private:
 
     PictureList makeList_;
     std::optional<drawing::Picture> list_;
-    qreal zoom_ = 1.0;
 };
 
 PictureLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry, PictureList list);

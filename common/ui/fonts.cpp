@@ -147,6 +147,13 @@ QString bitmapFontFamily()
     return g_loadedFamily;
 }
 
+QFont designFont(QFont font)
+{
+    if (!g_loadedFamily.isEmpty() && font.pixelSize() > 0)
+        font.setFamily(g_loadedFamily);
+    return font;
+}
+
 bool isBitmapFamily(const QString &family)
 {
     return !g_loadedFamily.isEmpty() && family == g_loadedFamily;

@@ -31,6 +31,10 @@ QString programFontFamily();
 // windows' layout was designed in, whatever font the text is drawn in.
 QString bitmapFontFamily();
 
+// The layout's design font at `font`'s size: in the bitmap family where that is loaded and the
+// size is in pixels, else `font` itself. Text stands on its baseline at every scale.
+QFont designFont(QFont font);
+
 // The scalable family: Tahoma (loaded the first time it is asked for), else Liberation Sans.
 QString scalableFontFamily();
 

@@ -203,11 +203,7 @@ private:
             if (r.role == role)
                 return r;
         const QFont font = qtFont(role, deviceScale_);
-        QFont design = font;
-        if (role.face == Face::Program && !bitmapFontFamily().isEmpty()) {
-            design = tabFont(role.pixelSize);
-            design.setFamily(bitmapFontFamily());
-        }
+        const QFont design = role.face == Face::Program ? designFont(tabFont(role.pixelSize)) : font;
         return fonts_.emplace_back(Resolved{role, font, QFontMetrics(font), QFontMetrics(design).capHeight()});
     }
 

@@ -28,7 +28,7 @@ const QWidget *controlOf(const QStyleOption *option, const QWidget *widget)
 // zoomed.
 void fillFocusMark(QPainter *painter, const QRect &rect, const QWidget *control, const QColor &colour)
 {
-    const int width = std::max(kFocusMarkWidth, zoomed(kFocusMarkWidth, styleZoomOf(control)));
+    const int width = std::max(kFocusMarkWidth, zoomed(kFocusMarkWidth, zoomOf(control)));
     if (rect.width() <= 2 * width || rect.height() <= 2 * width)
         return;
     painter->save();
@@ -104,7 +104,7 @@ int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, co
 {
     const int value = QProxyStyle::pixelMetric(metric, option, widget);
     // Some measures are asked for with the option alone, which names its control.
-    const qreal zoom = styleZoomOf(controlOf(option, widget));
+    const qreal zoom = zoomOf(controlOf(option, widget));
     return zoom == 1.0 ? value : qRound(value * zoom);
 }
 
@@ -114,7 +114,7 @@ QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption *opti
     const QSize base = QProxyStyle::sizeFromContents(type, option, size, widget);
     if (type != CT_MenuItem && type != CT_MenuBarItem)
         return base;
-    const qreal zoom = styleZoomOf(controlOf(option, widget));
+    const qreal zoom = zoomOf(controlOf(option, widget));
     if (zoom == 1.0)
         return base;
     const QSize padding = base - size;

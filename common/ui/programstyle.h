@@ -16,7 +16,7 @@ inline constexpr int kFocusMarkWidth = 2;
 void drawFocusMark(QPainter *painter, const QRect &rect, const QWidget *control);
 
 // The program's style: the platform's own, with every pixel measure scaled by the zoom of the
-// control it is asked for (styleZoomOf), so a zoomed slider has a zoomed handle and groove.
+// control it is asked for (zoomOf), so a zoomed slider has a zoomed handle and groove.
 //
 // The control with the keyboard focus (a slider, a button, an edit box, a table's current cell,
 // the current tab) also shows the focus mark: a solid frame in the text colour, 2 pixels wide at

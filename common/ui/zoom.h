@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QFont>
-#include <QHash>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 
 #include <array>
-#include <vector>
 
+class QEvent;
 class QWidget;
 
 namespace vorneta {
@@ -17,6 +14,11 @@ namespace vorneta {
 // Every control keeps its place relative to the others: its position and size are its 100-%
 // ones times the zoom, its text is drawn at the zoomed character height, pictures and plots are
 // drawn again at the zoomed size. At 100 % nothing differs from the unzoomed window.
+//
+// The zoom is data on the widgets: a control made by the common builders carries its geometry
+// at 100 % (placeAt100), and a zoomed widget carries its zoom as a mark (setZoomMark), which
+// every widget on it shares (zoomOf walks up to the window). zoomContent places whatever carries
+// a 100-% geometry; nothing keeps a list of controls or containers.
 
 // The zoom steps, in percent.
 inline constexpr std::array<int, 6> kZoomSteps = {100, 125, 150, 200, 250, 300};
@@ -36,10 +38,30 @@ int nearestZoomStep(int percent);
 inline constexpr qreal kCrispZoomMargin = 0.05;
 qreal fullScreenZoom(QSize content, QSize room);
 
-// A length, a point or a rectangle at a zoom factor. A rectangle's edges are zoomed, so that
-// controls that touch at 100 % still touch.
+// A length or a rectangle at a zoom factor. A rectangle's edges are zoomed, so that controls
+// that touch at 100 % still touch.
 int zoomed(int length, qreal zoom);
 QRect zoomed(const QRect &rect, qreal zoom);
+
+// Places a control made by hand at its geometry at 100 %, and keeps that geometry on it for the
+// zoom. A caption sized to its text (fitsText) keeps only its top-left corner from it.
+void placeAt100(QWidget *control, const QRect &geometry);
+
+// The zoom a widget is drawn at: its own mark, else the nearest one on its way up to its
+// window, else 1. The program's style scales its measures by it; pictures and plots draw at it.
+qreal zoomOf(const QWidget *widget);
+
+// Marks a widget (and what lies on it) as drawn at `zoom`; 1 takes the mark away. The widget is
+// told by a QEvent::DynamicPropertyChange that isZoomChange recognises.
+void setZoomMark(QWidget *widget, qreal zoom);
+bool isZoomChange(const QEvent *event);
+
+// Shows `root` and every control on it that has a 100-% geometry at `zoom`: places and sizes
+// them, zooms their fonts from those they had at 100 % (noted the first time) and their drawn
+// frame lines, marks them, and keeps each caption's rest after its first part (keepAfter).
+void zoomContent(QWidget *root, qreal zoom);
+// The root's size at 100 %.
+QSize sizeAt100(const QWidget *root);
 
 // The zoom the main window's content is shown at, as a factor, program-wide: the error box, the
 // save dialogs, every menu as it opens and the tooltips follow it.
@@ -47,56 +69,12 @@ qreal programZoom();
 void setProgramZoom(qreal zoom);
 
 // A control that keeps no 100-% geometry of its own (a menu bar, a menu) drawn at `zoom`: its
-// font zoomed from the one it had at 100 % (noted the first time), and the style's measures
-// scaled for it. At 1 it has its own font again.
+// font zoomed from the one it had at 100 %, and the style's measures scaled for it. At 1 it has
+// its own font again.
 void zoomControl(QWidget *widget, qreal zoom);
 
-// Marks a window or a control (and what lies on it) as drawn at `zoom`: the program's style
-// scales its frame widths, handles, margins and spacings by it. Returns the widget's mark,
-// 1 when neither it nor a parent has one.
-void setStyleZoom(QWidget *widget, qreal zoom);
-qreal styleZoomOf(const QWidget *widget);
-
-// Fonts and marks of a window that follows the program's zoom (the error box, the save
-// dialog): its font and its style scale, and those of the windows it opens in turn. Once for a
-// window.
+// A window that follows the program's zoom (the error box, the save dialog), and the windows it
+// opens in turn. Once for a window.
 void followProgramZoom(QWidget *window);
-
-// A control that does more than move, resize and change its font at a zoom: a picture drawn
-// again, a plot drawn larger, a table whose columns and rows grow.
-class Zoomable
-{
-public:
-    virtual ~Zoomable() = default;
-    virtual void setZoom(qreal zoom) = 0;
-};
-
-// Zooms the controls that were placed by hand on a set of containers (the content of a window
-// and the pages of its tabs). Made once the controls are in place: it notes their 100-%
-// geometry, font and frame width; setZoom() then places, sizes and styles them for a zoom.
-// Captions sized to their text keep their top-left corner and are sized to it again.
-class ContentZoom
-{
-public:
-    ContentZoom(QWidget *root, const std::vector<QWidget *> &containers);
-
-    void setZoom(qreal zoom);
-    qreal zoom() const { return zoom_; }
-    QSize sizeAt100() const { return rootSize_; }
-
-private:
-    struct Placed
-    {
-        QPointer<QWidget> widget;
-        QRect geometry;
-        QFont font;
-        int lineWidth;
-    };
-
-    QPointer<QWidget> root_;
-    QSize rootSize_;
-    std::vector<Placed> placed_;
-    qreal zoom_ = 1.0;
-};
 
 }  // namespace vorneta

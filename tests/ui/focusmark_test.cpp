@@ -96,7 +96,7 @@ const Kind kKinds[] = {
          static const Surface white(233, 150);  // as a plot's empty surface is
          auto *v = new SurfaceView(window, "Plot", zoomed(QRect(8, 8, 233, 150), zoom));
          v->setSurface(&white);
-         v->setZoom(zoom);
+         setZoomMark(v, zoom);
          v->setFocusPolicy(Qt::StrongFocus);
          new PlotCursor(v);  // which draws the mark over it
          return v;
@@ -110,7 +110,7 @@ struct Scene
     Scene(const Kind &kind, qreal zoom, QStyle *style = nullptr)
     {
         window.setFocusPolicy(Qt::StrongFocus);
-        setStyleZoom(&window, zoom);
+        setZoomMark(&window, zoom);
         control = kind.make(&window, zoom);
         window.resize(zoomed(260, zoom) + 16, zoomed(170, zoom) + 16);
         if (style) {

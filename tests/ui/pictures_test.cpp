@@ -164,7 +164,7 @@ TEST(Pictures, TheSplashAndTheIconDrawnLargerAreVectorsNotEnlargedPixels)
         SCOPED_TRACE(name);
         const QSize large(2 * picture.width, 2 * picture.height);
         PictureLabel label(nullptr, "Image1", QRect(QPoint(0, 0), large), [picture = picture] { return picture; });
-        label.setZoom(2);
+        setZoomMark(&label, 2);
         const QImage shown = rgb(label.grab().toImage());
         EXPECT_EQ(difference(shown, rgb(pictureImage(picture, 2))), "");
         const QImage blocks =
@@ -180,7 +180,7 @@ TEST(Pictures, DrawnLargerTheyArePaintedFromTheListWithSharpLines)
     // Wires of "Prawo Ohma" at 200 %: the loop's top side (y 147) and left side (x 151), each
     // as thick as a picture pixel and no thicker, black without a blended edge.
     PictureLabel label(nullptr, "Image1", QRect(0, 0, 2 * 593, 2 * 393), ohmDiagram);
-    label.setZoom(2);
+    setZoomMark(&label, 2);
     const QImage shown = rgb(label.grab().toImage());
     EXPECT_EQ(difference(shown, rgb(pictureImage(ohmDiagram(), 2))), "");
     const auto column = [&](int x, int from, int to) {

@@ -57,8 +57,7 @@ TEST(PlotCursorRepaint, OnlyWhereTheLineAndTheBoxWereAndAre)
         SCOPED_TRACE(testing::Message() << zoom * 100 << " %");
         CapacitorTab tab;
         tab.resize(777, 509);
-        ContentZoom zoomed(&tab, {&tab});
-        zoomed.setZoom(zoom);
+        zoomContent(&tab, zoom);
         tab.drawActivationFrame();
         tab.writeHeadings();
         tab.Czas->setText(QStringLiteral("1"));

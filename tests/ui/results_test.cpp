@@ -593,13 +593,12 @@ TEST_F(Results, SvgDrawsTheCurvesAsVectorsFromTheSamples)
             sizes << m.next().captured(1);
         return sizes.join(QLatin1Char(' '));
     };
-    ContentZoom zoom(&capacitor, {&capacitor});
-    zoom.setZoom(2.0);
+    zoomContent(&capacitor, 2.0);
     const QByteArray zoomed = PictureExporter::svgBytes(pictureOf(capacitor));
     EXPECT_EQ(readSvg(zoomed).texts, capacitorSvg.texts);
     EXPECT_FALSE(fontSizes(bytes).isEmpty());
     EXPECT_EQ(fontSizes(zoomed), fontSizes(bytes));
-    zoom.setZoom(1.0);
+    zoomContent(&capacitor, 1.0);
 
     pressRc();
     const SvgContents rcSvg = readSvg(PictureExporter::svgBytes(pictureOf(rc)));
@@ -687,7 +686,7 @@ TEST_F(Results, TheQuestionBeforeReplacingFollowsTheZoomAsItsDialogDoes)
             return false;
         test::whenModal([&](QWidget *box) {
             seen = box->font();
-            marks = styleZoomOf(box);
+            marks = zoomOf(box);
             auto *question = qobject_cast<QMessageBox *>(box);
             ASSERT_NE(question, nullptr);
             question->button(QMessageBox::No)->click();

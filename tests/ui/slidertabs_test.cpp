@@ -529,7 +529,7 @@ TEST_P(ReadoutGeometryTest, WidestReadingsStayInsideTheirBoxes)
         const QFontMetricsF metrics(fontForScale(tabFont(kSmallFont), zoom));
         for (int tabNumber = 1; tabNumber <= 4; ++tabNumber) {
             auto tab = makeTab(tabNumber);
-            ContentZoom(tab.get(), {tab.get()}).setZoom(zoom);
+            zoomContent(tab.get(), zoom);
             const auto &texts = readoutTexts(tabNumber);
             for (const Room &room : kRooms[tabNumber - 1]) {
                 SCOPED_TRACE(room.label);

@@ -211,6 +211,76 @@ TEST_F(ZoomedWindow, EveryControlStandsAtItsPlaceTimesTheStep)
         EXPECT_EQ(widget->geometry(), geometry) << widget->objectName().toStdString();
 }
 
+// A tab made from the common builders after the window, and never named to the zoom, is zoomed
+// with the rest: its controls by the geometry they keep, their fonts and lines, and it comes back
+// to its 100-% look exactly.
+TEST_F(ZoomedWindow, ATabAddedLaterIsZoomedWithoutBeingNamed)
+{
+    auto *page = new QWidget;
+    QLabel *caption = makeCaption(page, "Label900", 16, 120, QStringLiteral("Napięcie U [V]"), kLargeFont);
+    QFrame *bevel = makeBevel(page, "Bevel900", {8, 8, 200, 100}, Bevel::Raised);
+    ExplanationLabel *text = makeExplanation(page, "Label901", {12, 12, 190, 90}, QStringLiteral("Opis"));
+    form1.PageControl1->addTab(page, QStringLiteral("Nowa"));
+    const QRect captionAt100 = caption->geometry();
+    const QFont captionFont = caption->font(), textFont = text->font();
+    for (int step : {150, 300, 125}) {
+        SCOPED_TRACE(step);
+        form1.zoom().setPercent(step);
+        const qreal zoom = step / 100.0;
+        EXPECT_EQ(bevel->geometry(), zoomed(QRect(8, 8, 200, 100), zoom));
+        EXPECT_EQ(bevel->lineWidth(), zoomed(1, zoom));
+        EXPECT_EQ(text->geometry(), zoomed(QRect(12, 12, 190, 90), zoom));
+        EXPECT_EQ(text->font(), zoomedFont(textFont, zoom));
+        EXPECT_EQ(caption->x(), zoomed(16, zoom));
+        EXPECT_NEAR(caption->y(), 120 * zoom, 1);
+        EXPECT_EQ(caption->font(), zoomedFont(captionFont, zoom));
+        for (const QWidget *w : std::initializer_list<const QWidget *>{page, caption, bevel, text})
+            EXPECT_EQ(zoomOf(w), zoom) << w->objectName().toStdString();
+    }
+    form1.zoom().setPercent(100);
+    EXPECT_EQ(caption->geometry(), captionAt100);
+    EXPECT_EQ(caption->font(), captionFont);
+    EXPECT_EQ(bevel->geometry(), QRect(8, 8, 200, 100));
+    EXPECT_EQ(bevel->lineWidth(), 1);
+    EXPECT_EQ(zoomOf(caption), 1.0);
+}
+
+// The zoom a widget draws at is the nearest mark on its way up to its window, whatever lies in
+// between; a window of its own (a dialog, a menu) has its own; a control hears of its mark.
+TEST(ZoomMarks, TheNearestMarkUpToTheWindowAndAnEventOnAChange)
+{
+    test::initialiseOnce();
+    QWidget window;
+    auto *panel = new QWidget(&window);
+    auto *inner = new QWidget(panel);
+    auto *control = new QWidget(inner);
+    QWidget dialog(control, Qt::Dialog);
+    setZoomMark(&window, 2.0);
+    const std::vector<std::pair<const QWidget *, qreal>> before = {
+        {&window, 2.0}, {panel, 2.0}, {control, 2.0}, {&dialog, 1.0}};
+    for (const auto &[widget, zoom] : before)
+        EXPECT_EQ(zoomOf(widget), zoom);
+    struct Listener : QObject
+    {
+        int changes = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            changes += isZoomChange(event);
+            return false;
+        }
+    } listener;
+    inner->installEventFilter(&listener);
+    setZoomMark(inner, 1.5);
+    setZoomMark(inner, 1.5);  // no change, nothing told
+    EXPECT_EQ(zoomOf(control), 1.5);
+    EXPECT_EQ(zoomOf(panel), 2.0);
+    setZoomMark(inner, 1.0);  // the mark taken away: the window's again
+    EXPECT_EQ(zoomOf(control), 2.0);
+    EXPECT_EQ(listener.changes, 2);
+    setZoomMark(&window, 1.0);
+    EXPECT_EQ(zoomOf(control), 1.0);
+}
+
 TEST_F(ZoomedWindow, CaptionsDiagramsAndPlotsAreDrawnAtTheZoomedSize)
 {
     pressBoth();
@@ -326,7 +396,7 @@ TEST(ZoomedPlot, APixelPartlyCoveredShowsWhatLiesBeneath)
         window.resize(620, 400);
         auto *view = new SurfaceView(&window, "Plot", zoomed(QRect(8, 8, 233, 150), zoom));
         view->setSurface(&white);
-        view->setZoom(zoom);
+        setZoomMark(view, zoom);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -628,7 +698,7 @@ TEST_F(ZoomedWindow, TheSaveDialogsFollowTheZoom)
         test::whenModal([&](QWidget *dialog) {
             name = dialog->objectName();
             seen = dialog->font();
-            marks = styleZoomOf(dialog);
+            marks = zoomOf(dialog);
             dialog->close();
         });
         (tab->*request)();

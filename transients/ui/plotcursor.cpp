@@ -33,7 +33,7 @@ PlotCursor::PlotCursor(SurfaceView *view) : QWidget(view->parentWidget()), view_
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setFont(tabFont(kSmallFont));
-    setGeometry(view->geometry());
+    placeAt100(this, view->geometry());
     view->setMouseTracking(true);
     view->installEventFilter(this);
 }

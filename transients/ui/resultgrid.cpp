@@ -139,7 +139,7 @@ ResultGrid::ResultGrid(QWidget *parent, const char *name, const QRect &geometry,
     setObjectName(QString::fromLatin1(name));
     setModel(model_);
     setItemDelegate(new CellDelegate(this));
-    setGeometry(geometry);
+    placeAt100(this, geometry);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -259,10 +259,11 @@ bool ResultGrid::viewportEvent(QEvent *event)
     return QTableView::viewportEvent(event);
 }
 
-void ResultGrid::setZoom(qreal zoom)
+bool ResultGrid::event(QEvent *event)
 {
-    if (zoom == zoom_)
-        return;
+    const qreal zoom = zoomOf(this);
+    if (!isZoomChange(event) || zoom == zoom_)
+        return QTableView::event(event);
     QHeaderView *headings = horizontalHeader();
     QHeaderView *rows = verticalHeader();
     // A column the user widened keeps its width relative to the others.
@@ -277,6 +278,7 @@ void ResultGrid::setZoom(qreal zoom)
     headings->setFixedHeight(zoomed(kRowHeight, zoom));
     rows->setMinimumSectionSize(zoomed(kRowHeight, zoom));
     rows->setDefaultSectionSize(zoomed(kRowHeight, zoom));
+    return QTableView::event(event);
 }
 
 }  // namespace vorneta

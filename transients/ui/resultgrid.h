@@ -44,7 +44,7 @@ private:
 // Ctrl+C and "Kopiuj" in the context menu copy the selected cells, "Kopiuj całą tabelę" every
 // row with the heading row, both as tab-separated text and as an HTML table; "Zaznacz
 // wszystko" (Ctrl+A) selects every cell.
-class ResultGrid : public QTableView, public Zoomable
+class ResultGrid : public QTableView
 {
 public:
     ResultGrid(QWidget *parent, const char *name, const QRect &geometry, const TextTable &table);
@@ -56,11 +56,10 @@ public:
     void copySelection();
     void copyTable();
 
+protected:
     // Columns, rows and the heading row grow with the zoom; a widened column keeps its width
     // relative to the others.
-    void setZoom(qreal zoom) override;
-
-protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool viewportEvent(QEvent *event) override;

@@ -12,7 +12,7 @@ namespace vorneta {
 SurfaceView::SurfaceView(QWidget *parent, const char *name, const QRect &geometry) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(name));
-    setGeometry(geometry);
+    placeAt100(this, geometry);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
@@ -23,11 +23,11 @@ void SurfaceView::setSurface(const Surface *surface)
     refresh();
 }
 
-void SurfaceView::setZoom(qreal zoom)
+bool SurfaceView::event(QEvent *event)
 {
-    zoom_ = zoom;
-    updateOpaque();
-    update();
+    if (isZoomChange(event))
+        updateOpaque();
+    return QWidget::event(event);
 }
 
 void SurfaceView::updateOpaque()
@@ -35,8 +35,9 @@ void SurfaceView::updateOpaque()
     // Opaque only where the zoomed surface covers the whole view: at a zoom that leaves a part
     // of a pixel at its edge (351 rows at 150 % are 526.5), what lies beneath shows there, not
     // whatever the window's buffer held.
+    const qreal zoom = zoomOf(this);
     setAttribute(Qt::WA_OpaquePaintEvent,
-                 surface_ != nullptr && surface_->width() * zoom_ >= width() && surface_->height() * zoom_ >= height());
+                 surface_ != nullptr && surface_->width() * zoom >= width() && surface_->height() * zoom >= height());
 }
 
 void SurfaceView::paintEvent(QPaintEvent *event)
@@ -48,15 +49,16 @@ void SurfaceView::paintEvent(QPaintEvent *event)
     const QImage image(reinterpret_cast<const uchar *>(surface_->bits()), surface_->width(), surface_->height(),
                        static_cast<qsizetype>(surface_->width()) * 4, QImage::Format_RGB32);
     QPainter painter(this);
-    const qreal deviceScale = zoom_ * painter.device()->devicePixelRatio();
+    const qreal zoom = zoomOf(this);
+    const qreal deviceScale = zoom * painter.device()->devicePixelRatio();
     if (deviceScale != 1.0 && vectors_ && !pixelsOnly_) {
         if (!shown_)
             shown_ = vectors_();
-        painter.scale(zoom_, zoom_);
+        painter.scale(zoom, zoom);
         paintPicture(painter, *shown_, deviceScale);
         return;
     }
-    if (zoom_ == 1.0) {
+    if (zoom == 1.0) {
         painter.drawImage(event->rect(), image, event->rect());
         return;
     }
@@ -64,7 +66,7 @@ void SurfaceView::paintEvent(QPaintEvent *event)
     const QRect pixels =
         surfaceToWidget().inverted().mapRect(QRectF(event->rect())).toAlignedRect().intersected(image.rect());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.scale(zoom_, zoom_);
+    painter.scale(zoom, zoom);
     painter.drawImage(pixels.topLeft(), image, pixels);
 }
 

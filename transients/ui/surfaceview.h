@@ -14,13 +14,13 @@ namespace vorneta {
 class Surface;
 
 // A plot area on screen: shows its drawing surface unscaled from the top-left corner, and
-// nothing at all while there is no surface yet. Drawn one device pixel per surface pixel (100 %
-// on an ordinary screen) it shows the surface's pixels themselves. Drawn larger (a zoom, a
+// nothing at all while there is no surface yet, at its zoom (zoomOf). Drawn one device pixel per
+// surface pixel (100 % on an ordinary screen) it shows the surface's pixels themselves. Drawn larger (a zoom, a
 // screen's device pixel ratio) it shows the surface as vectors, drawn at the device's resolution
 // from the list its owner gives (shownPlot, from the surface, the frame and the press's trace),
 // aliased in the surface's own colours; without such a list every surface pixel becomes a block
 // of device pixels (nearest neighbour, never blended).
-class SurfaceView : public QWidget, public Zoomable
+class SurfaceView : public QWidget
 {
 public:
     SurfaceView(QWidget *parent, const char *name, const QRect &geometry);
@@ -43,22 +43,20 @@ public:
     // is taken.
     void setPixelsOnly(bool pixelsOnly) { pixelsOnly_ = pixelsOnly; }
 
-    void setZoom(qreal zoom) override;
-
     // The one mapping from the surface's coordinates (pixel (x, y) covers the square from
     // (x, y) to (x + 1, y + 1)) to the view's own: whatever is drawn over the plot or read off
     // it at a point goes through this. The surface is shown from the top-left corner, each of
     // its pixels a square of the zoom's side.
-    QTransform surfaceToWidget() const { return QTransform::fromScale(zoom_, zoom_); }
+    QTransform surfaceToWidget() const { return QTransform::fromScale(zoomOf(this), zoomOf(this)); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void updateOpaque();
 
     const Surface *surface_ = nullptr;
-    qreal zoom_ = 1.0;
     std::function<drawing::Picture()> vectors_;
     std::optional<drawing::Picture> shown_;
     bool pixelsOnly_ = false;

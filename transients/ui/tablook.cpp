@@ -17,7 +17,7 @@ QLineEdit *edit(QWidget *parent, const char *name, const QRect &geometry)
     auto *e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setFont(tabFont(kSmallFont));
-    e->setGeometry(geometry);
+    placeAt100(e, geometry);
     return e;
 }
 
@@ -30,7 +30,7 @@ QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, co
     setColour(b, QPalette::ButtonText, colour);
     b->setAutoDefault(false);
     pressOnEnter(b);
-    b->setGeometry(geometry);
+    placeAt100(b, geometry);
     return b;
 }
 
