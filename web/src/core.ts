@@ -108,9 +108,25 @@ export class Core {
     return { width, height, rgba };
   }
 
+  // The plot as vectors (a display list's JSON): with `shown`, what the surface shows, to draw it
+  // larger than 100 %; without, the frame and the last press's curves on white, for a picture file.
+  plotVectors(tab: number, shown: boolean): string {
+    return this.text(this.call('vorneta_transient_plot_vectors', ['number', 'number'], this.transient(tab), shown ? 1 : 0));
+  }
+
   tableSize(tab: number): { columns: number; rows: number } {
     const handle = this.transient(tab);
     return { columns: this.call('vorneta_transient_columns', ['number'], handle), rows: this.call('vorneta_transient_rows', ['number'], handle) };
+  }
+
+  tableCell(tab: number, column: number, row: number): string {
+    return this.text(this.call('vorneta_transient_cell', ['number', 'number', 'number'], this.transient(tab), column, row));
+  }
+
+  // A block of the table as the clipboard takes it, text or HTML, as the desktop copies it.
+  copyBlock(tab: number, firstColumn: number, firstRow: number, lastColumn: number, lastRow: number, html: boolean): string {
+    return this.text(this.call('vorneta_transient_copy', ['number', 'number', 'number', 'number', 'number', 'number'],
+      this.transient(tab), firstColumn, firstRow, lastColumn, lastRow, html ? 1 : 0));
   }
 
   // The table's file, byte for byte as the desktop saves it (Windows-1250, CR LF).

@@ -1,0 +1,233 @@
+// A transient lesson (the capacitor's charging, the RC circuit) built into the page from the
+// core's description: its edit boxes, "Wykres" pressing the core, the plot, the result table,
+// "Zapis tabeli" giving the table's file, and the plot saved as PNG or SVG.
+import { addCommonControl, place, tabPanel, type BuiltTab, type Control } from './lesson';
+import { buildGrid, type Grid, type GridCore } from './grid';
+import { paintPlot, plotImage, type PlotCore, type PlotLabel } from './plot';
+import { saveBytes } from './download';
+import { toSvg } from './svg';
+import type { Picture } from './picture';
+import type { PressAnswer } from './core';
+
+export interface TransientLesson {
+  kind: 'transient';
+  name: string;
+  title: string;
+  helpTopic: string;
+  controls: Control[];
+  tabOrder: string[];
+  inputs: string[];
+}
+
+export interface TransientCore extends PlotCore, GridCore {
+  press(tab: number, inputs: string[], separator: string): PressAnswer;
+  tableFileBytes(tab: number): Uint8Array<ArrayBuffer>;
+}
+
+// The family the page's texts are drawn in (page.html).
+const fontFamily = 'VornetaSans, sans-serif';
+
+const inside = (c: Control, area: Control) => {
+  const [x, y] = c.geometry;
+  const [left, top, width, height] = area.geometry;
+  return x >= left && y >= top && x < left + width && y < top + height;
+};
+
+// A small menu at a point of the page (the plot's context menu): arrows move, Enter or a click
+// chooses, Escape or a click elsewhere closes it, and the focus goes back where it was.
+function popUpMenu(owner: HTMLElement, x: number, y: number, items: [string, string, () => void][]): void {
+  const menu = document.createElement('div');
+  menu.setAttribute('role', 'menu');
+  menu.className = 'menu';
+  menu.style.left = `${x}px`;
+  menu.style.top = `${y}px`;
+  const buttons = items.map(([id, caption, run]) => {
+    const item = document.createElement('button');
+    item.type = 'button';
+    item.id = id;
+    item.setAttribute('role', 'menuitem');
+    item.tabIndex = -1;
+    item.textContent = caption;
+    item.addEventListener('click', () => {
+      close();
+      run();
+    });
+    menu.append(item);
+    return item;
+  });
+  const close = () => {
+    if (!menu.isConnected) return;
+    menu.remove();
+    owner.focus();
+  };
+  menu.addEventListener('keydown', (event) => {
+    const at = buttons.indexOf(document.activeElement as HTMLButtonElement);
+    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+      buttons[(at + (event.key === 'ArrowDown' ? 1 : buttons.length - 1)) % buttons.length].focus();
+      event.preventDefault();
+    } else if (event.key === 'Escape' || event.key === 'Tab') {
+      close();
+      event.preventDefault();
+    }
+  });
+  menu.addEventListener('focusout', (event) => {
+    if (!menu.contains(event.relatedTarget as Node | null)) close();
+  });
+  document.body.append(menu);
+  buttons[0].focus();
+}
+
+export function buildTransientTab(lesson: TransientLesson, index: number, core: TransientCore, separator: string,
+  onError: (message: string) => void): BuiltTab {
+  const panel = tabPanel(lesson);
+  const readouts = new Map<string, HTMLElement>();
+  const edits = new Map<string, HTMLInputElement>();
+  const focusable = new Map<string, HTMLElement>();
+  const overPlot: { control: Control; element: HTMLElement }[] = [];
+  const plotControl = lesson.controls.find((c) => c.kind === 'plot');
+  let canvas: HTMLCanvasElement | null = null;
+  let grid: Grid | null = null;
+
+  const repaint = () => {
+    if (canvas) paintPlot(canvas, core, index, window.devicePixelRatio || 1);
+  };
+  const press = () => {
+    const answer = core.press(index, lesson.inputs.map((name) => edits.get(name)?.value ?? ''), separator);
+    for (const [name, value] of Object.entries(answer.readouts)) {
+      const element = readouts.get(name);
+      if (element) element.textContent = value;
+    }
+    // What the press left, also when it failed part-way, and then its message.
+    repaint();
+    grid?.refresh();
+    if (answer.error !== null) onError(answer.error);
+  };
+  const labels = (): PlotLabel[] => overPlot.map(({ control, element }) => ({
+    left: control.geometry[0] - plotControl!.geometry[0],
+    top: control.geometry[1] - plotControl!.geometry[1],
+    width: element.offsetWidth,
+    height: element.offsetHeight,
+    text: element.textContent ?? '',
+    colour: control.colour ?? '#000000',
+    background: control.background ?? null,
+    fontSize: control.fontSize ?? 11,
+  }));
+  const savePng = async () => {
+    const image = plotImage(core, index, labels(), (window.devicePixelRatio || 1) > 1 ? 2 : 1, fontFamily);
+    const blob = await new Promise<Blob | null>((resolve) => image.toBlob(resolve, 'image/png'));
+    if (!blob) throw new Error('Nie udało się utworzyć obrazu PNG wykresu.');
+    await saveBytes(new Uint8Array(await blob.arrayBuffer()), `${lesson.title}.png`, 'image/png', '.png', 'Obraz PNG');
+  };
+  const saveSvg = () => {
+    const picture = JSON.parse(core.plotVectors(index, false)) as Picture;
+    return saveBytes(toSvg(picture, lesson.title, labels()), `${lesson.title}.svg`, 'image/svg+xml', '.svg', 'Rysunek SVG');
+  };
+  const saveTable = () => saveBytes(core.tableFileBytes(index), `${lesson.title}.csv`, 'text/csv', '.csv',
+    'Dzielony przecinkami');
+  const failing = (run: () => Promise<void>) => () => {
+    run().catch((e: unknown) => onError(e instanceof Error ? e.message : String(e)));
+  };
+
+  for (const c of lesson.controls) {
+    const made = addCommonControl(panel, c);
+    if (made) {
+      if (c.kind === 'readout') readouts.set(c.name, made);
+      if (plotControl && (c.kind === 'caption' || c.kind === 'readout') && inside(c, plotControl)) {
+        made.classList.add('over-plot');
+        overPlot.push({ control: c, element: made });
+      }
+      continue;
+    }
+    switch (c.kind) {
+      case 'edit': {
+        const input = document.createElement('input');
+        input.type = 'text';
+        input.inputMode = 'decimal';
+        input.autocomplete = 'off';
+        input.spellcheck = false;
+        place(input, c, true);
+        input.className = 'edit';
+        input.value = c.text ?? '';
+        input.setAttribute('aria-label', c.accessibleName ?? c.name);
+        if (c.accessibleDescription) input.setAttribute('aria-description', c.accessibleDescription);
+        if (c.helpKeyword) input.dataset.help = c.helpKeyword;
+        input.addEventListener('keydown', (event) => {
+          if (event.key === 'Enter') {
+            event.preventDefault();
+            press();
+          }
+        });
+        panel.append(input);
+        edits.set(c.name, input);
+        focusable.set(c.name, input);
+        break;
+      }
+      case 'button': {
+        const button = document.createElement('button');
+        button.type = 'button';
+        place(button, c, true);
+        button.className = 'button';
+        button.textContent = c.text ?? '';
+        button.style.fontSize = `${c.fontSize ?? 11}px`;
+        button.style.color = c.colour ?? '#000000';
+        if (c.accessibleDescription) button.setAttribute('aria-description', c.accessibleDescription);
+        const action = c.text === 'Wykres' ? press : failing(saveTable);
+        button.addEventListener('click', action);
+        panel.append(button);
+        focusable.set(c.name, button);
+        break;
+      }
+      case 'plot': {
+        const plot = document.createElement('canvas');
+        place(plot, c, true);
+        plot.className = 'plot';
+        plot.tabIndex = 0;
+        plot.setAttribute('role', 'img');
+        plot.setAttribute('aria-label', `${c.accessibleName ?? c.name}. ${c.accessibleDescription ?? ''}`.trim());
+        plot.setAttribute('aria-haspopup', 'menu');
+        plot.addEventListener('contextmenu', (event) => {
+          event.preventDefault();
+          // From the keyboard a browser may give no point: then at the plot's top-left corner.
+          const at = plot.getBoundingClientRect();
+          const pointed = event.clientX !== 0 || event.clientY !== 0;
+          popUpMenu(plot, pointed ? event.clientX : at.left + 8, pointed ? event.clientY : at.top + 8, [
+            [`${c.name}-png`, 'Zapisz wykres jako PNG…', failing(savePng)],
+            [`${c.name}-svg`, 'Zapisz wykres jako SVG…', failing(saveSvg)],
+          ]);
+        });
+        panel.append(plot);
+        canvas = plot;
+        focusable.set(c.name, plot);
+        const watch = () => {
+          matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+            repaint();
+            watch();
+          }, { once: true });
+        };
+        watch();
+        break;
+      }
+      case 'grid': {
+        grid = buildGrid(c.name, c.accessibleName ?? c.name, core, index);
+        place(grid.element, c, true);
+        grid.element.id = `${c.name}-box`;
+        grid.table.id = c.name;
+        if (c.accessibleDescription) grid.table.setAttribute('aria-description', c.accessibleDescription);
+        panel.append(grid.element);
+        focusable.set(c.name, grid.element);
+        break;
+      }
+    }
+  }
+  repaint();
+
+  // The keyboard goes through the tab's controls in its order: the document's order, so they come
+  // last in it, the texts over the plot staying in front of it.
+  for (const name of lesson.tabOrder) {
+    const element = focusable.get(name);
+    if (element) panel.append(element);
+  }
+  for (const { element } of overPlot) panel.append(element);
+
+  return { panel, setSlider: () => false };
+}
