@@ -3,14 +3,14 @@
 import { paintPicture, type Picture } from './picture';
 
 export interface Control {
-  kind: 'picture' | 'bevel' | 'caption' | 'readout' | 'explanation' | 'slider' | 'edit' | 'button' | 'plot' | 'grid';
+  kind: 'picture' | 'bevel' | 'caption' | 'readout' | 'explanation' | 'slider' | 'editBox' | 'button' | 'plot' | 'resultGrid';
   name: string;
   geometry: [number, number, number, number];
   text?: string;
   font?: 'small' | 'large';
   fontSize?: number;
-  colour?: string;
-  background?: string;
+  colour?: string | null; // null: the window's text colour
+  background?: string | null; // null: the tab's own face
   style?: 'raised' | 'lowered';
   picture?: Picture | null;
   accessibleName?: string;
@@ -25,6 +25,15 @@ export interface Control {
   perUnit?: number;
   caption?: string;
   readout?: string;
+  // A transient tab's: a caption standing right after another one, a label over the plot, an edit
+  // box's greatest length, a result grid's size and its columns' and rows' size at 100 %.
+  follows?: string;
+  overPlot?: boolean;
+  maxLength?: number;
+  columns?: number;
+  rows?: number;
+  columnWidth?: number;
+  rowHeight?: number;
 }
 
 export interface SliderLesson {
@@ -129,7 +138,22 @@ export function addCommonControl(panel: HTMLElement, c: Control): HTMLElement | 
       text(label, c);
       label.className = c.kind;
       if (c.background) label.style.background = c.background;
-      panel.append(label);
+      const leader = c.follows ? panel.querySelector<HTMLElement>(`#${c.follows}`) : null;
+      if (leader) {
+        // Right after the other caption's text, whatever its width in the page's font: both in
+        // one line at the other one's place.
+        const line = document.createElement('div');
+        line.className = 'caption-line';
+        line.style.left = leader.style.left;
+        line.style.top = leader.style.top;
+        leader.replaceWith(line);
+        for (const part of [leader, label]) {
+          part.style.position = 'static';
+          line.append(part);
+        }
+      } else {
+        panel.append(label);
+      }
       return label;
     }
     case 'readout': {
@@ -137,7 +161,7 @@ export function addCommonControl(panel: HTMLElement, c: Control): HTMLElement | 
       place(value, c, false);
       text(value, c);
       value.className = 'readout';
-      value.style.background = c.background ?? '#ffffff';
+      value.style.background = c.background === null ? 'transparent' : c.background ?? '#ffffff';
       value.setAttribute('aria-live', 'polite');
       value.setAttribute('aria-label', c.accessibleName ?? c.name);
       panel.append(value);

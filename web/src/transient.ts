@@ -16,7 +16,14 @@ export interface TransientLesson {
   helpTopic: string;
   controls: Control[];
   tabOrder: string[];
+  // The edit boxes in the order a press takes their texts; the readouts a press writes; the plot,
+  // the result grid, and the buttons that press "Wykres" and save the table.
   inputs: string[];
+  readouts: string[];
+  plot: string;
+  grid: string;
+  pressButton: string;
+  saveButton: string;
 }
 
 export interface TransientCore extends PlotCore, GridCore {
@@ -27,20 +34,25 @@ export interface TransientCore extends PlotCore, GridCore {
 // The family the page's texts are drawn in (page.html).
 const fontFamily = 'VornetaSans, sans-serif';
 
-const inside = (c: Control, area: Control) => {
-  const [x, y] = c.geometry;
-  const [left, top, width, height] = area.geometry;
-  return x >= left && y >= top && x < left + width && y < top + height;
-};
-
-// A small menu at a point of the page (the plot's context menu): arrows move, Enter or a click
-// chooses, Escape or a click elsewhere closes it, and the focus goes back where it was.
-function popUpMenu(owner: HTMLElement, x: number, y: number, items: [string, string, () => void][]): void {
+// A small menu at a point of the window (the plot's context menu), inside the window's content so
+// that it scales with it: arrows move, Enter or a click chooses, Escape, Tab or a click elsewhere
+// closes it, and the focus goes back where it was.
+function popUpMenu(owner: HTMLElement, clientX: number, clientY: number, items: [string, string, () => void][]): void {
+  const form = owner.closest('main') ?? document.body;
+  const box = form.getBoundingClientRect();
+  const scale = box.width / (form.offsetWidth || box.width || 1);
   const menu = document.createElement('div');
   menu.setAttribute('role', 'menu');
   menu.className = 'menu';
-  menu.style.left = `${x}px`;
-  menu.style.top = `${y}px`;
+  menu.style.left = `${(clientX - box.left) / scale}px`;
+  menu.style.top = `${(clientY - box.top) / scale}px`;
+  let open = true;
+  const close = () => {
+    if (!open) return;
+    open = false;
+    menu.remove();
+    owner.focus();
+  };
   const buttons = items.map(([id, caption, run]) => {
     const item = document.createElement('button');
     item.type = 'button';
@@ -55,11 +67,6 @@ function popUpMenu(owner: HTMLElement, x: number, y: number, items: [string, str
     menu.append(item);
     return item;
   });
-  const close = () => {
-    if (!menu.isConnected) return;
-    menu.remove();
-    owner.focus();
-  };
   menu.addEventListener('keydown', (event) => {
     const at = buttons.indexOf(document.activeElement as HTMLButtonElement);
     if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
@@ -73,7 +80,7 @@ function popUpMenu(owner: HTMLElement, x: number, y: number, items: [string, str
   menu.addEventListener('focusout', (event) => {
     if (!menu.contains(event.relatedTarget as Node | null)) close();
   });
-  document.body.append(menu);
+  form.append(menu);
   buttons[0].focus();
 }
 
@@ -84,7 +91,7 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
   const edits = new Map<string, HTMLInputElement>();
   const focusable = new Map<string, HTMLElement>();
   const overPlot: { control: Control; element: HTMLElement }[] = [];
-  const plotControl = lesson.controls.find((c) => c.kind === 'plot');
+  const plotControl = lesson.controls.find((c) => c.name === lesson.plot);
   let canvas: HTMLCanvasElement | null = null;
   let grid: Grid | null = null;
 
@@ -132,14 +139,14 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
     const made = addCommonControl(panel, c);
     if (made) {
       if (c.kind === 'readout') readouts.set(c.name, made);
-      if (plotControl && (c.kind === 'caption' || c.kind === 'readout') && inside(c, plotControl)) {
+      if (c.overPlot) {
         made.classList.add('over-plot');
         overPlot.push({ control: c, element: made });
       }
       continue;
     }
     switch (c.kind) {
-      case 'edit': {
+      case 'editBox': {
         const input = document.createElement('input');
         input.type = 'text';
         input.inputMode = 'decimal';
@@ -147,8 +154,11 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
         input.spellcheck = false;
         place(input, c, true);
         input.className = 'edit';
-        input.value = c.text ?? '';
-        input.setAttribute('aria-label', c.accessibleName ?? c.name);
+        if (c.maxLength) input.maxLength = c.maxLength;
+        // Its caption's text names it, where the description gives no name of its own.
+        const caption = lesson.controls.find((x) => x.name === c.caption);
+        input.setAttribute('aria-label', c.accessibleName || caption?.text || c.name);
+        input.style.fontSize = `${c.fontSize ?? 11}px`;
         if (c.accessibleDescription) input.setAttribute('aria-description', c.accessibleDescription);
         if (c.helpKeyword) input.dataset.help = c.helpKeyword;
         input.addEventListener('keydown', (event) => {
@@ -171,8 +181,8 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
         button.style.fontSize = `${c.fontSize ?? 11}px`;
         button.style.color = c.colour ?? '#000000';
         if (c.accessibleDescription) button.setAttribute('aria-description', c.accessibleDescription);
-        const action = c.text === 'Wykres' ? press : failing(saveTable);
-        button.addEventListener('click', action);
+        if (c.name === lesson.pressButton) button.addEventListener('click', press);
+        else if (c.name === lesson.saveButton) button.addEventListener('click', failing(saveTable));
         panel.append(button);
         focusable.set(c.name, button);
         break;
@@ -207,8 +217,10 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
         watch();
         break;
       }
-      case 'grid': {
+      case 'resultGrid': {
         grid = buildGrid(c.name, c.accessibleName ?? c.name, core, index);
+        grid.element.style.setProperty('--column-width', `${c.columnWidth}px`);
+        grid.element.style.setProperty('--row-height', `${c.rowHeight}px`);
         place(grid.element, c, true);
         grid.element.id = `${c.name}-box`;
         grid.table.id = c.name;
