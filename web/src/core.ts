@@ -97,13 +97,13 @@ export class Core {
     const height = this.call('vorneta_transient_plot_height', ['number'], handle);
     const first = this.call('vorneta_transient_plot_pixels', ['number'], handle) >>> 2;
     const words = this.module.HEAPU32.subarray(first, first + width * height);
+    // 0xFFRRGGBB words to the bytes R, G, B, A: words of 0xAABBGGRR on a little-endian machine,
+    // as WebAssembly is.
     const rgba = new Uint8ClampedArray(width * height * 4);
+    const out = new Uint32Array(rgba.buffer);
     for (let i = 0; i < words.length; ++i) {
       const w = words[i];
-      rgba[4 * i] = (w >>> 16) & 255;
-      rgba[4 * i + 1] = (w >>> 8) & 255;
-      rgba[4 * i + 2] = w & 255;
-      rgba[4 * i + 3] = 255;
+      out[i] = 0xff000000 | ((w & 0xff) << 16) | (w & 0xff00) | ((w >>> 16) & 0xff);
     }
     return { width, height, rgba };
   }
