@@ -1,6 +1,8 @@
 // A result table (StringGrid1, StringGrid2) as an ARIA grid: every cell the core's text, a block
 // of the samples chosen by mouse or keys, and Ctrl+C copying it as the desktop does (text and HTML,
-// both made by the core). Row 0 is the headings, which a block never takes, as on the desktop.
+// both made by the core), or from its menu ("Kopiuj", "Kopiuj całą tabelę", "Zaznacz wszystko").
+// Row 0 is the headings, which a chosen block never takes, as on the desktop; the whole table
+// copied takes them.
 // Rows out of sight are skipped by the browser's layout (content-visibility), so that a press,
 // which rewrites the whole table, repaints in a few milliseconds.
 
@@ -18,10 +20,13 @@ export interface Grid {
   // The cell at row r, column c, as the desktop's grid counts them (row 0 the headings).
   cell(row: number, column: number): HTMLElement;
 }
+import { popUpMenu } from './menu';
 
 interface At { row: number; column: number }
+type Block = readonly [number, number, number, number];
 
-export function buildGrid(name: string, label: string, core: GridCore, tab: number): Grid {
+export function buildGrid(name: string, label: string, core: GridCore, tab: number,
+  onError: (message: string) => void): Grid {
   const box = document.createElement('div');
   box.className = 'grid';
   const table = document.createElement('div');
@@ -124,11 +129,38 @@ export function buildGrid(name: string, label: string, core: GridCore, tab: numb
       show(true);
       event.preventDefault();
     } else if (event.ctrlKey && (event.key === 'a' || event.key === 'A')) {
-      anchor = { row: 1, column: 0 };
-      focus = { row: rows - 1, column: columns - 1 };
-      show(false);
+      chooseAll();
       event.preventDefault();
     }
+  });
+  // A copy from the menu goes through the browser's clipboard; Ctrl+C through the copy event below.
+  const copy = ([c0, r0, c1, r1]: Block) => {
+    const item = (type: string, text: string) => new Blob([text], { type });
+    navigator.clipboard.write([new ClipboardItem({
+      'text/plain': item('text/plain', core.copyBlock(tab, c0, r0, c1, r1, false)),
+      'text/html': item('text/html', core.copyBlock(tab, c0, r0, c1, r1, true)),
+    })]).catch(() => onError('Nie udało się skopiować do schowka: przeglądarka nie pozwoliła.'));
+  };
+  const chooseAll = () => {
+    anchor = { row: 1, column: 0 };
+    focus = { row: rows - 1, column: columns - 1 };
+    show(false);
+  };
+  table.addEventListener('contextmenu', (event) => {
+    event.preventDefault();
+    const at = sampleAt(event.target);
+    if (at && !chosen.includes(cells[at.row][at.column])) {
+      anchor = focus = at;
+      show(false);
+    }
+    // From the keyboard a browser may give no point: then at the current cell.
+    const place = cells[focus.row][focus.column].getBoundingClientRect();
+    const pointed = event.clientX !== 0 || event.clientY !== 0;
+    popUpMenu(table, pointed ? event.clientX : place.left, pointed ? event.clientY : place.bottom, [
+      [`${name}-copy`, 'Kopiuj', () => copy(block())],
+      [`${name}-copyAll`, 'Kopiuj całą tabelę', () => copy([0, 0, columns - 1, rows - 1])],
+      [`${name}-selectAll`, 'Zaznacz wszystko', chooseAll],
+    ]);
   });
   table.addEventListener('copy', (event) => {
     const [c0, r0, c1, r1] = block();
