@@ -70,11 +70,22 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
     background: control.background ?? null,
     fontSize: control.fontSize ?? 11,
   }));
-  const savePng = async () => {
+  const pngOfPlot = async () => {
     const image = plotImage(core, index, labels(), (window.devicePixelRatio || 1) > 1 ? 2 : 1, fontFamily);
     const blob = await new Promise<Blob | null>((resolve) => image.toBlob(resolve, 'image/png'));
     if (!blob) throw new Error('Nie udało się utworzyć obrazu PNG wykresu.');
+    return blob;
+  };
+  const savePng = async () => {
+    const blob = await pngOfPlot();
     await saveBytes(new Uint8Array(await blob.arrayBuffer()), `${lesson.title}.png`, 'image/png', '.png', 'Obraz PNG');
+  };
+  const copyPng = async () => {
+    try {
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': pngOfPlot() })]);
+    } catch {
+      throw new Error('Nie udało się skopiować wykresu do schowka: przeglądarka nie pozwoliła.');
+    }
   };
   const saveSvg = () => {
     const picture = JSON.parse(core.plotVectors(index, false)) as Picture;
@@ -152,6 +163,7 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
           const at = plot.getBoundingClientRect();
           const pointed = event.clientX !== 0 || event.clientY !== 0;
           popUpMenu(plot, pointed ? event.clientX : at.left + 8, pointed ? event.clientY : at.top + 8, [
+            [`${c.name}-copy`, 'Kopiuj wykres', failing(copyPng)],
             [`${c.name}-png`, 'Zapisz wykres jako PNG…', failing(savePng)],
             [`${c.name}-svg`, 'Zapisz wykres jako SVG…', failing(saveSvg)],
           ]);
