@@ -1,8 +1,11 @@
 #include "app/lessonapi.h"
 
+#include "app/lessoncontrols.h"
+
 #include "circuits/lessons.h"
 #include "common/errors.h"
 #include "common/json.h"
+#include "transients/transientlesson.h"
 
 #include <exception>
 #include <string>
@@ -26,7 +29,7 @@ std::string errorJson(const std::string &message)
     return out;
 }
 
-bool isTab(int tab)
+bool isSliderTab(int tab)
 {
     return tab >= 0 && static_cast<std::size_t>(tab) < sliderLessons().size();
 }
@@ -70,7 +73,7 @@ extern "C" {
 
 int vorneta_tab_count(void)
 {
-    return static_cast<int>(sliderLessons().size());
+    return static_cast<int>(sliderLessons().size() + transientLessons().size());
 }
 
 const char *vorneta_tab_json(int tab)
@@ -81,10 +84,13 @@ const char *vorneta_tab_json(int tab)
             std::vector<std::string> all;
             for (const SliderLesson *lesson : sliderLessons())
                 all.push_back(toJson(*lesson));
+            for (const TransientLesson *lesson : transientLessons())
+                all.push_back(toJson(*lesson));
             return all;
         }();
         static const std::string noTab = errorJson("nie ma takiej zakładki");
-        return isTab(tab) ? texts[static_cast<std::size_t>(tab)].c_str() : noTab.c_str();
+        return tab >= 0 && static_cast<std::size_t>(tab) < texts.size() ? texts[static_cast<std::size_t>(tab)].c_str()
+                                                                         : noTab.c_str();
     } catch (...) {
         return "{\"error\":\"nie udało się opisać zakładki\"}";
     }
@@ -93,7 +99,7 @@ const char *vorneta_tab_json(int tab)
 vorneta_lesson *vorneta_lesson_new(int tab)
 {
     try {
-        if (!isTab(tab))
+        if (!isSliderTab(tab))
             return nullptr;
         return new vorneta_lesson{SliderSession(*sliderLessons()[static_cast<std::size_t>(tab)]), {}};
     } catch (...) {
@@ -118,6 +124,29 @@ const char *vorneta_lesson_step(vorneta_lesson *lesson, const char *slider, int 
         lesson->answer = "{\"error\":\"nieznany błąd\"}";
     }
     return lesson->answer.c_str();
+}
+
+const char *vorneta_lesson_controls(void)
+{
+    try {
+        static const std::string text = lessonControlsJson();
+        return text.c_str();
+    } catch (...) {
+        return "{\"error\":\"nie udało się opisać elementów lekcji\"}";
+    }
+}
+
+const char *vorneta_lesson_check(const char *query)
+{
+    static std::string answer;
+    try {
+        answer = query ? lessonCheckJson(query) : errorJson("nie podano parametrów lekcji");
+    } catch (const std::exception &failure) {
+        answer = errorJson(failure.what());
+    } catch (...) {
+        answer = "{\"error\":\"nieznany błąd\"}";
+    }
+    return answer.c_str();
 }
 
 }  // extern "C"
