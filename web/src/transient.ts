@@ -103,6 +103,9 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
       if (c.kind === 'readout') readouts.set(c.name, made);
       if (c.overPlot) {
         made.classList.add('over-plot');
+        // The plot's own name and description say what its captions show (the curves' keys in
+        // their colours, the axis' name); its readouts stay, as live regions.
+        if (c.kind === 'caption') made.setAttribute('aria-hidden', 'true');
         overPlot.push({ control: c, element: made });
       }
       continue;
