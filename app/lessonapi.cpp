@@ -90,7 +90,7 @@ const char *vorneta_tab_json(int tab)
         }();
         static const std::string noTab = errorJson("nie ma takiej zakładki");
         return tab >= 0 && static_cast<std::size_t>(tab) < texts.size() ? texts[static_cast<std::size_t>(tab)].c_str()
-                                                                         : noTab.c_str();
+                                                                        : noTab.c_str();
     } catch (...) {
         return "{\"error\":\"nie udało się opisać zakładki\"}";
     }

@@ -217,8 +217,8 @@ void field(std::string &out, const char *name, int number)
 
 void appendControlJson(std::string &out, const Control &c)
 {
-    static constexpr const char *kinds[] = {"picture", "bevel",   "caption", "readout",   "explanation",
-                                            "slider",  "editBox", "button",  "plot", "resultGrid"};
+    static constexpr const char *kinds[] = {"picture", "bevel",   "caption", "readout", "explanation",
+                                            "slider",  "editBox", "button",  "plot",    "resultGrid"};
     out += "{\"kind\":\"";
     out += kinds[static_cast<int>(c.kind)];
     out += '"';

@@ -34,14 +34,12 @@ enum class ControlKind {
 enum class FontRole { Small, Large };  // 8 pt and 10 pt: 11 and 13 pixels high at 100 %
 int fontPixelSize(FontRole role);
 
-enum class BevelStyle { Lowered, Raised };
+enum class BevelStyle { Lowered, Raised };  // lowered around a slider group, raised around texts
 
 // What shows behind a caption's or readout's text: the tab's own face, or opaque white (the
 // labels over a plot); as usual, white behind a readout (the meters print their readings so)
 // and the tab's face behind the rest.
 enum class TextBackground { Usual, Tab, White };
-struct Control;
-TextBackground backgroundOf(const Control &control);  // Tab or White  // lowered around a slider group, raised around texts
 
 // How a slider's whole positions count its quantity: in tenths of its unit, or in whole units.
 enum class SliderScale { Tenths, Whole };
@@ -59,7 +57,7 @@ struct Control
     Rect geometry{};
     std::string text{};  // a caption's, readout's or explanation's text as shown at start
     FontRole font = FontRole::Small;
-    Colour colour = kBlue;  // of the text; an explanation's is black
+    Colour colour = kBlue;          // of the text; an explanation's is black
     bool windowTextColour = false;  // the text in the window's own text colour instead
     TextBackground background = TextBackground::Usual;
     BevelStyle bevel = BevelStyle::Lowered;
@@ -88,6 +86,9 @@ struct Control
     int maxLength = 32767;
     int columns = 0, rows = 0, columnWidth = 0, rowHeight = 0;
 };
+
+// What shows behind a caption's or readout's text: Tab or White.
+TextBackground backgroundOf(const Control &control);
 
 // Controls as a description writes them, one to a line.
 Control picture(std::string name, Rect at, drawing::Picture (*list)(), std::string accessibleName,

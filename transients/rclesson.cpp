@@ -19,8 +19,8 @@ void pressRc(const std::vector<std::string> &in, char separator, Surface &surfac
         std::vector<std::string> &to;
         ~Handover() { to = {from.label122, from.label123, from.label124}; }
     } handover{r, readouts};
-    rcPress({in.at(0), in.at(1), in.at(2), in.at(3), in.at(4), in.at(5), in.at(6), in.at(7)}, separator, surface,
-            table, r, trace);
+    rcPress({in.at(0), in.at(1), in.at(2), in.at(3), in.at(4), in.at(5), in.at(6), in.at(7)}, separator, surface, table,
+            r, trace);
 }
 
 Control windowTextButton(std::string name, Rect at, std::string text, std::string description, FontRole font)
@@ -52,8 +52,7 @@ const TransientLesson &rcLesson()
                             "Szybkość zmian napięcia w czasie na kondensatorze C, w obwodzie prądu przemiennego "
                             "opisuje równanie różniczkowe:"
                                 + std::string(23, ' ') + "R * C * U'wy(t) + Uwy(t) = Uwe(t)"),
-                resultGrid("StringGrid2", {568, 224, 209, 249}, kRcTableColumns, kTableRows,
-                           "Tabela wyników obwodu RC",
+                resultGrid("StringGrid2", {568, 224, 209, 249}, kRcTableColumns, kTableRows, "Tabela wyników obwodu RC",
                            "Czas t i napięcia Uz, Uc, Ur w kolejnych chwilach; wypełnia ją przycisk „Wykres”."),
                 bevel("Bevel24", {8, 392, 553, 113}, BevelStyle::Raised),
                 inputCaption("Label112", 16, 400, "Czas symulacji [s]"),

@@ -135,8 +135,7 @@ TEST(LessonApi, DescribesEveryTab)
     for (int tab = 4; tab < 6; ++tab) {
         const std::string json = vorneta_tab_json(tab);
         EXPECT_EQ(json, toJson(*transientLessons()[static_cast<std::size_t>(tab - 4)]));
-        EXPECT_EQ(json.rfind("{\"kind\":\"transient\",\"name\":\"TabSheet" + std::to_string(tab + 1) + "\"", 0),
-                  0u);
+        EXPECT_EQ(json.rfind("{\"kind\":\"transient\",\"name\":\"TabSheet" + std::to_string(tab + 1) + "\"", 0), 0u);
     }
     for (int tab : {-1, 6})
         EXPECT_STREQ(vorneta_tab_json(tab), R"({"error":"nie ma takiej zakładki"})");

@@ -74,8 +74,8 @@ TEST(TransientLessons, APressThroughTheDescriptionIsTheCoresOwnPress)
     EXPECT_EQ(readouts, (std::vector<std::string>{expected.label122, expected.label123, expected.label124}));
     EXPECT_FALSE(expected.label122.empty());
     EXPECT_EQ(table.cell(2, 200), expectedTable.cell(2, 200));
-    EXPECT_TRUE(std::equal(surface.bits(), surface.bits() + surface.width() * surface.height(),
-                           expectedSurface.bits()));
+    EXPECT_TRUE(
+        std::equal(surface.bits(), surface.bits() + surface.width() * surface.height(), expectedSurface.bits()));
 
     std::vector<std::string> bad = inputs;
     bad[0] = "x";
@@ -91,9 +91,9 @@ TEST(TransientLessons, APressThroughTheDescriptionIsTheCoresOwnPress)
     capacitorPress({"0,01", "10", "100", "0,0001"}, ',', expectedCapacitorSurface, expectedCapacitorTable, c);
     readouts.clear();
     capacitor.press({"0,01", "10", "100", "0,0001"}, ',', capacitorSurface, capacitorTable, readouts, nullptr);
-    EXPECT_EQ(readouts, (std::vector<std::string>{c.label111, c.label95, c.label96, c.label97, c.label98, c.label99,
-                                                  c.label100, c.label101, c.label104, c.label105, c.label106,
-                                                  c.label108, c.label109}));
+    EXPECT_EQ(readouts,
+              (std::vector<std::string>{c.label111, c.label95, c.label96, c.label97, c.label98, c.label99, c.label100,
+                                        c.label101, c.label104, c.label105, c.label106, c.label108, c.label109}));
     EXPECT_EQ(capacitorTable.cell(1, 419), expectedCapacitorTable.cell(1, 419));
 }
 
@@ -103,25 +103,24 @@ TEST(TransientLessons, JsonCarriesEveryFieldOfItsKind)
         .name = "TabSheet9",
         .title = "Próba",
         .helpTopic = "próba",
-        .controls =
-            {
-                plotArea("Image9", {8, 8, 553, 377}, "Wykres", "Krzywe."),
-                resultGrid("StringGrid9", {568, 224, 209, 249}, 4, 420, "Tabela", "Wyniki."),
-                inputCaption("Label1", 16, 400, "Rezystancja R ["),
-                [] {
-                    Control tail = inputCaption("Label2", 342, 400, "Ω]");
-                    tail.follows = "Label1";
-                    return tail;
-                }(),
-                editBox("Pole", {136, 400, 73, 21}, "Label1", "Jednostka: om (Ω).", "Rezystancja R [Ω]"),
-                [] {
-                    Control b = button("Button9", {568, 480, 75, 25}, "Wykres", "Rysuje.", FontRole::Large);
-                    b.windowTextColour = true;
-                    return b;
-                }(),
-                plotLabel("Label3", 10, 10, "U [V]", kRed),
-                plotReadout("Label4", 10, 32, std::nullopt, "Napięcie", "V"),
-            },
+        .controls = {
+            plotArea("Image9", {8, 8, 553, 377}, "Wykres", "Krzywe."),
+            resultGrid("StringGrid9", {568, 224, 209, 249}, 4, 420, "Tabela", "Wyniki."),
+            inputCaption("Label1", 16, 400, "Rezystancja R ["),
+            [] {
+                Control tail = inputCaption("Label2", 342, 400, "Ω]");
+                tail.follows = "Label1";
+                return tail;
+            }(),
+            editBox("Pole", {136, 400, 73, 21}, "Label1", "Jednostka: om (Ω).", "Rezystancja R [Ω]"),
+            [] {
+                Control b = button("Button9", {568, 480, 75, 25}, "Wykres", "Rysuje.", FontRole::Large);
+                b.windowTextColour = true;
+                return b;
+            }(),
+            plotLabel("Label3", 10, 10, "U [V]", kRed),
+            plotReadout("Label4", 10, 32, std::nullopt, "Napięcie", "V"),
+        },
         .tabOrder = {"Pole", "Button9"},
         .inputs = {"Pole"},
         .readouts = {"Label4"},
@@ -165,8 +164,8 @@ TEST(LessonTable, EveryTabsSlidersAndEditBoxesAfterThePages)
     const LessonControls &table = lessonControls();
     ASSERT_FALSE(table.empty());
     EXPECT_EQ(table.front().id, "PageControl1");
-    EXPECT_EQ(table.front().pages, (std::vector<std::string>{"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4",
-                                                             "TabSheet5", "TabSheet6"}));
+    EXPECT_EQ(table.front().pages,
+              (std::vector<std::string>{"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "TabSheet5", "TabSheet6"}));
     // The JSON names each control once, in the table's order, with what the page checks.
     const std::string json = vorneta_lesson_controls();
     EXPECT_EQ(json.rfind(R"([{"id":"PageControl1","kind":"pages","pages":["TabSheet1",)", 0), 0u) << json;
@@ -196,7 +195,8 @@ TEST(LessonTable, ThePagesLessonCheckedAsALessonFileIs)
         {"TrackBar1=1\n\nTrackBar99=3", R"({"error":"parametr 3: nieznany element „TrackBar99”"})"},
         {"Czas=1\nTrackBar2=5\nCzas=2",
          R"({"error":"parametr 3: element Czas podano drugi raz, pierwszy raz w parametrze 1"})"},
-        {"TrackBar2=101", R"({"error":"parametr 1: pozycja „101” suwaka TrackBar2 leży poza jego zakresem od 0 do 100"})"},
+        {"TrackBar2=101",
+         R"({"error":"parametr 1: pozycja „101” suwaka TrackBar2 leży poza jego zakresem od 0 do 100"})"},
         {"PageControl1", R"({"error":"parametr 1: „PageControl1” nie ma postaci nazwa=wartość"})"},
         {"Czas=\xFF", R"({"error":"parametr 1: bajt 0xFF w kolumnie 6 nie należy do tekstu UTF-8"})"},
         // A bad pair before text that is no UTF-8 is told first.
