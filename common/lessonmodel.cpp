@@ -215,6 +215,8 @@ void field(std::string &out, const char *name, int number)
 
 }  // namespace
 
+namespace {
+
 void appendControlJson(std::string &out, const Control &c)
 {
     static constexpr const char *kinds[] = {"picture", "bevel",   "caption", "readout", "explanation",
@@ -308,22 +310,34 @@ void appendControlJson(std::string &out, const Control &c)
     out += '}';
 }
 
-std::string toJson(const SliderLesson &lesson)
+}  // namespace
+
+std::string tabJsonStart(std::string_view kind, const std::string &name, const std::string &title,
+                         const std::string &helpTopic, const std::vector<Control> &controls,
+                         const std::vector<std::string> &tabOrder)
 {
-    std::string out = "{\"kind\":\"sliders\"";
-    field(out, "name", lesson.name);
-    field(out, "title", lesson.title);
-    field(out, "helpTopic", lesson.helpTopic);
+    std::string out = "{\"kind\":";
+    appendJsonString(out, kind);
+    field(out, "name", name);
+    field(out, "title", title);
+    field(out, "helpTopic", helpTopic);
     key(out, "controls");
     out += '[';
-    for (std::size_t i = 0; i < lesson.controls.size(); ++i) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
         if (i)
             out += ',';
-        appendControlJson(out, lesson.controls[i]);
+        appendControlJson(out, controls[i]);
     }
     out += ']';
     key(out, "tabOrder");
-    appendJsonStrings(out, lesson.tabOrder);
+    appendJsonStrings(out, tabOrder);
+    return out;
+}
+
+std::string toJson(const SliderLesson &lesson)
+{
+    std::string out =
+        tabJsonStart("sliders", lesson.name, lesson.title, lesson.helpTopic, lesson.controls, lesson.tabOrder);
     key(out, "results");
     appendJsonStrings(out, lesson.results);
     out += '}';

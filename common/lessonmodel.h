@@ -114,8 +114,11 @@ const Control *findControl(const std::vector<Control> &controls, std::string_vie
 // edit boxes.
 void appendLessonControls(LessonControls &table, const std::vector<Control> &controls);
 
-// A control as JSON, as toJson writes it among a tab's controls.
-void appendControlJson(std::string &out, const Control &control);
+// The start of a tab's JSON as every kind of tab writes it, left open for the fields of its kind:
+// {"kind","name","title","helpTopic","controls":[...],"tabOrder":[...]
+std::string tabJsonStart(std::string_view kind, const std::string &name, const std::string &title,
+                         const std::string &helpTopic, const std::vector<Control> &controls,
+                         const std::vector<std::string> &tabOrder);
 
 // The settings of a slider tab's sliders, in the order the sliders stand in its controls.
 struct SliderState

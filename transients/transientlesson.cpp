@@ -41,8 +41,8 @@ const std::array<const TransientLesson *, 2> &transientLessons()
 
 std::string toJson(const TransientLesson &lesson)
 {
-    std::string out = "{\"kind\":\"transient\",\"name\":";
-    appendJsonString(out, lesson.name);
+    std::string out =
+        tabJsonStart("transient", lesson.name, lesson.title, lesson.helpTopic, lesson.controls, lesson.tabOrder);
     const auto field = [&out](const char *name, std::string_view text) {
         out += ",\"";
         out += name;
@@ -55,16 +55,6 @@ std::string toJson(const TransientLesson &lesson)
         out += "\":";
         appendJsonStrings(out, texts);
     };
-    field("title", lesson.title);
-    field("helpTopic", lesson.helpTopic);
-    out += ",\"controls\":[";
-    for (std::size_t i = 0; i < lesson.controls.size(); ++i) {
-        if (i)
-            out += ',';
-        appendControlJson(out, lesson.controls[i]);
-    }
-    out += ']';
-    strings("tabOrder", lesson.tabOrder);
     strings("inputs", lesson.inputs);
     strings("readouts", lesson.readouts);
     field("plot", lesson.plot);

@@ -1,5 +1,6 @@
 #include "app/ui/mainwindow.h"
 
+#include "app/lessoncontrols.h"
 #include "app/ui/aboutbox.h"
 #include "app/ui/helplayer.h"
 #include "app/ui/windowzoom.h"
@@ -187,7 +188,7 @@ void TForm1::wireTransientTabs()
 // a right click (or the Menu key) on the tab strip.
 void TForm1::wireLessons()
 {
-    lessons_ = new LessonFiles(PageControl1, RememberedSaveDialog::modal(), this);
+    lessons_ = new LessonFiles(PageControl1, lessonControls(), RememberedSaveDialog::modal(), this);
     lessons_->acceptDrops(this);
     const auto command = [this](const char *name, const QString &caption, QKeySequence keys, auto handler) {
         auto *action = new QAction(caption, this);

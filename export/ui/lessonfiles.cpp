@@ -1,5 +1,6 @@
 #include "export/ui/lessonfiles.h"
 
+#include "common/errors.h"
 #include "common/ui/errorbox.h"
 #include "common/ui/helpmarks.h"
 #include "common/ui/zoom.h"
@@ -41,6 +42,39 @@ QString droppedFile(const QMimeData *data)
     return data->urls().first().toLocalFile();
 }
 
+// The widget that shows a control of the table: the page control itself, or the slider or edit
+// box of that name on one of its pages, as the table describes it.
+QWidget *widgetOf(QTabWidget *pages, const LessonControl &control)
+{
+    const QString id = QString::fromStdString(control.id);
+    QWidget *found = nullptr;
+    bool fits = false;
+    switch (control.kind) {
+    case LessonControl::Kind::Pages: {
+        found = pages;
+        fits = pages->objectName() == id && static_cast<std::size_t>(pages->count()) == control.pages.size();
+        for (int i = 0; fits && i < pages->count(); ++i)
+            fits = pages->widget(i)->objectName().toStdString() == control.pages[static_cast<std::size_t>(i)];
+        break;
+    }
+    case LessonControl::Kind::Slider:
+        for (int i = 0; !found && i < pages->count(); ++i)
+            found = pages->widget(i)->findChild<QSlider *>(id, Qt::FindDirectChildrenOnly);
+        if (const auto *slider = static_cast<QSlider *>(found))
+            fits = slider->minimum() == control.minimum && slider->maximum() == control.maximum;
+        break;
+    case LessonControl::Kind::EditBox:
+        for (int i = 0; !found && i < pages->count(); ++i)
+            found = pages->widget(i)->findChild<QLineEdit *>(id, Qt::FindDirectChildrenOnly);
+        if (const auto *edit = static_cast<QLineEdit *>(found))
+            fits = static_cast<std::size_t>(edit->maxLength()) == control.maxLength;
+        break;
+    }
+    if (!fits)
+        throw InternalError("the window has no control " + control.id + " as the lesson's table describes it");
+    return found;
+}
+
 }  // namespace
 
 QString LessonFiles::filter()
@@ -48,31 +82,14 @@ QString LessonFiles::filter()
     return QStringLiteral("Lekcja programu Vorneta (*.vorneta)");
 }
 
-LessonFiles::LessonFiles(QTabWidget *pages, DialogRunner runner, QObject *parent)
-    : QObject(parent), pages_(pages),
+LessonFiles::LessonFiles(QTabWidget *pages, LessonControls controls, DialogRunner runner, QObject *parent)
+    : QObject(parent), pages_(pages), controls_(std::move(controls)),
       saveDialog_("SaveDialog3", QStringLiteral("Zapisz lekcję"), {{filter(), QStringLiteral("vorneta")}},
                   QFileDialog::Options(), runner),
       runner_(std::move(runner))
 {
-    LessonControl pageControl{pages->objectName().toStdString(), LessonControl::Kind::Pages, 0, 0, 0, {}};
-    for (int i = 0; i < pages->count(); ++i)
-        pageControl.pages.push_back(pages->widget(i)->objectName().toStdString());
-    controls_.push_back(std::move(pageControl));
-    widgets_.push_back(pages);
-
-    for (int i = 0; i < pages->count(); ++i) {
-        for (QObject *child : pages->widget(i)->children()) {
-            const std::string id = child->objectName().toStdString();
-            if (const auto *slider = qobject_cast<QSlider *>(child); slider && !id.empty()) {
-                controls_.push_back({id, LessonControl::Kind::Slider, slider->minimum(), slider->maximum(), 0, {}});
-                widgets_.push_back(static_cast<QWidget *>(child));
-            } else if (const auto *edit = qobject_cast<QLineEdit *>(child); edit && !id.empty()) {
-                controls_.push_back(
-                    {id, LessonControl::Kind::EditBox, 0, 0, static_cast<std::size_t>(edit->maxLength()), {}});
-                widgets_.push_back(static_cast<QWidget *>(child));
-            }
-        }
-    }
+    for (const LessonControl &control : controls_)
+        widgets_.push_back(widgetOf(pages, control));
 }
 
 std::vector<LessonPair> LessonFiles::current() const

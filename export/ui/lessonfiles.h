@@ -17,9 +17,10 @@ namespace vorneta {
 // the text of every edit box and the tab in front of a page control into one file; "Otwórz
 // lekcję…", the command line and a file dropped on the window put them back.
 //
-// The controls are found on the pages as the widgets stand: the page control itself, then on
-// each page, in the order they were made, its sliders and edit boxes, each named by its
-// objectName; the table they make is plain data (controls()).
+// The table of controls is given as data (app/lessoncontrols.h makes it from the tabs'
+// descriptions): the page control, then the sliders and edit boxes, each found on the pages by
+// its objectName. A control of the table that the pages do not have as described (no widget of
+// that name and kind, another range or length limit) is an internal error.
 //
 // A lesson is checked whole before anything changes: a bad file shows nothing but its message.
 // A good one is put in as a user would set the controls by hand: each slider moved that stands
@@ -40,8 +41,8 @@ public:
     // that fills in and accepts the dialog instead of showing it.
     using DialogRunner = RememberedSaveDialog::Runner;
 
-    explicit LessonFiles(QTabWidget *pages, DialogRunner runner = RememberedSaveDialog::modal(),
-                         QObject *parent = nullptr);
+    LessonFiles(QTabWidget *pages, LessonControls controls, DialogRunner runner = RememberedSaveDialog::modal(),
+                QObject *parent = nullptr);
 
     const LessonControls &controls() const { return controls_; }
 

@@ -6,6 +6,7 @@
 #include "shellsupport.h"
 #include "tests/ui/printers.h"
 
+#include "app/lessoncontrols.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/splashscreen.h"
 #include "common/ui/errorbox.h"
@@ -222,7 +223,7 @@ TEST_F(Lessons, RoundTripThroughEveryControl)
         edit(teacher, name)->setText(QString::fromUtf8(text));
     teacher.Koniec1Click();
     const QString path = folder.filePath(QStringLiteral("lekcja.vorneta"));
-    LessonFiles saving(teacher.PageControl1, [&](QFileDialog &dialog) {
+    LessonFiles saving(teacher.PageControl1, lessonControls(), [&](QFileDialog &dialog) {
         EXPECT_EQ(dialog.objectName(), "SaveDialog3");
         return test::typeName(dialog, folder.path(), QStringLiteral("lekcja"));
     });
