@@ -1,8 +1,9 @@
 // The cases the page replays in the browser, answered here by the native core through the same C
 // functions the page calls (app/lessonapi.h, app/pressapi.h): every slider of every
 // slider tab over its range in a fixed order, and presses over a table of inputs, faults included.
-// One JSON document on standard output: {"steps":[…],"presses":[…]}. The page's tests check that
-// the page's readouts, cells, files and plots are these, byte for byte.
+// One JSON document on standard output: {"steps":[…],"presses":[…]}, a press with the readouts or
+// message it gave, the table's file and every cell of it, and a digest of the plot's pixels. The
+// page's tests check that the page's readouts, cells, files and plots are these, byte for byte.
 #include "circuits/lessons.h"
 #include "common/json.h"
 #include "app/lessonapi.h"
@@ -121,6 +122,17 @@ void presses(std::string &out)
         int size = 0;
         const char *file = vorneta_transient_file(tab, &size);
         out += ",\"file\":\"" + hex(std::string_view(file, static_cast<std::size_t>(size))) + "\"";
+        out += ",\"cells\":[";
+        for (int row = 0; row < vorneta_transient_rows(tab); ++row) {
+            out += row ? ",[" : "[";
+            for (int column = 0; column < vorneta_transient_columns(tab); ++column) {
+                if (column)
+                    out += ',';
+                appendJsonString(out, vorneta_transient_cell(tab, column, row));
+            }
+            out += ']';
+        }
+        out += ']';
         const int pixels = vorneta_transient_plot_width(tab) * vorneta_transient_plot_height(tab);
         out += ",\"plot\":" + std::to_string(pixelsDigest(vorneta_transient_plot_pixels(tab), pixels)) + "}";
         comma = ",\n";

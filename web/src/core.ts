@@ -97,20 +97,36 @@ export class Core {
     const height = this.call('vorneta_transient_plot_height', ['number'], handle);
     const first = this.call('vorneta_transient_plot_pixels', ['number'], handle) >>> 2;
     const words = this.module.HEAPU32.subarray(first, first + width * height);
+    // 0xFFRRGGBB words to the bytes R, G, B, A: words of 0xAABBGGRR on a little-endian machine,
+    // as WebAssembly is.
     const rgba = new Uint8ClampedArray(width * height * 4);
+    const out = new Uint32Array(rgba.buffer);
     for (let i = 0; i < words.length; ++i) {
       const w = words[i];
-      rgba[4 * i] = (w >>> 16) & 255;
-      rgba[4 * i + 1] = (w >>> 8) & 255;
-      rgba[4 * i + 2] = w & 255;
-      rgba[4 * i + 3] = 255;
+      out[i] = 0xff000000 | ((w & 0xff) << 16) | (w & 0xff00) | ((w >>> 16) & 0xff);
     }
     return { width, height, rgba };
+  }
+
+  // The plot as vectors (a display list's JSON): with `shown`, what the surface shows, to draw it
+  // larger than 100 %; without, the frame and the last press's curves on white, for a picture file.
+  plotVectors(tab: number, shown: boolean): string {
+    return this.text(this.call('vorneta_transient_plot_vectors', ['number', 'number'], this.transient(tab), shown ? 1 : 0));
   }
 
   tableSize(tab: number): { columns: number; rows: number } {
     const handle = this.transient(tab);
     return { columns: this.call('vorneta_transient_columns', ['number'], handle), rows: this.call('vorneta_transient_rows', ['number'], handle) };
+  }
+
+  tableCell(tab: number, column: number, row: number): string {
+    return this.text(this.call('vorneta_transient_cell', ['number', 'number', 'number'], this.transient(tab), column, row));
+  }
+
+  // A block of the table as the clipboard takes it, text or HTML, as the desktop copies it.
+  copyBlock(tab: number, firstColumn: number, firstRow: number, lastColumn: number, lastRow: number, html: boolean): string {
+    return this.text(this.call('vorneta_transient_copy', ['number', 'number', 'number', 'number', 'number', 'number'],
+      this.transient(tab), firstColumn, firstRow, lastColumn, lastRow, html ? 1 : 0));
   }
 
   // The table's file, byte for byte as the desktop saves it (Windows-1250, CR LF).

@@ -3,14 +3,14 @@
 import { paintPicture, type Picture } from './picture';
 
 export interface Control {
-  kind: 'picture' | 'bevel' | 'caption' | 'readout' | 'explanation' | 'slider';
+  kind: 'picture' | 'bevel' | 'caption' | 'readout' | 'explanation' | 'slider' | 'editBox' | 'button' | 'plot' | 'resultGrid';
   name: string;
   geometry: [number, number, number, number];
   text?: string;
   font?: 'small' | 'large';
   fontSize?: number;
-  colour?: string;
-  background?: string;
+  colour?: string | null; // null: the window's text colour
+  background?: string | null; // null: the tab's own face
   style?: 'raised' | 'lowered';
   picture?: Picture | null;
   accessibleName?: string;
@@ -25,6 +25,15 @@ export interface Control {
   perUnit?: number;
   caption?: string;
   readout?: string;
+  // A transient tab's: a caption standing right after another one, a label over the plot, an edit
+  // box's greatest length, a result grid's size and its columns' and rows' size at 100 %.
+  follows?: string;
+  overPlot?: boolean;
+  maxLength?: number;
+  columns?: number;
+  rows?: number;
+  columnWidth?: number;
+  rowHeight?: number;
 }
 
 export interface SliderLesson {
@@ -46,7 +55,7 @@ function px(n: number): string {
   return `${n}px`;
 }
 
-function place(element: HTMLElement, c: Control, sized: boolean): void {
+export function place(element: HTMLElement, c: Control, sized: boolean): void {
   const [left, top, width, height] = c.geometry;
   element.id = c.name;
   element.style.position = 'absolute';
@@ -58,7 +67,7 @@ function place(element: HTMLElement, c: Control, sized: boolean): void {
   }
 }
 
-function text(element: HTMLElement, c: Control): void {
+export function text(element: HTMLElement, c: Control): void {
   element.textContent = c.text ?? '';
   element.style.fontSize = px(c.fontSize ?? 11);
   element.style.color = c.colour ?? '#000000';
@@ -94,66 +103,98 @@ export interface BuiltTab {
   setSlider(name: string, position: number): boolean;
 }
 
-// The tab page of a slider lesson. `onError` shows a failure's message as the desktop's error box.
-export function buildSliderTab(lesson: SliderLesson, index: number, core: SliderCore, separator: string,
-  onError: (message: string) => void): BuiltTab {
+// The tab page of a lesson, empty: its name, title and help topic.
+export function tabPanel(lesson: { name: string; title: string; helpTopic: string }): HTMLElement {
   const panel = document.createElement('section');
   panel.id = lesson.name;
   panel.className = 'page';
   panel.setAttribute('role', 'tabpanel');
   panel.setAttribute('aria-label', lesson.title);
   panel.dataset.help = lesson.helpTopic;
+  return panel;
+}
+
+// A control every lesson shows the same way (a picture, a bevel, a text, a readout), placed on
+// `panel`; null for a control of another kind, which the lesson's own builder makes.
+export function addCommonControl(panel: HTMLElement, c: Control): HTMLElement | null {
+  switch (c.kind) {
+    case 'picture': {
+      const canvas = pictureCanvas(c);
+      panel.append(canvas);
+      return canvas;
+    }
+    case 'bevel': {
+      const box = document.createElement('div');
+      place(box, c, true);
+      box.className = `bevel ${c.style ?? 'lowered'}`;
+      box.setAttribute('aria-hidden', 'true');
+      panel.append(box);
+      return box;
+    }
+    case 'caption':
+    case 'explanation': {
+      const label = document.createElement('div');
+      place(label, c, c.kind === 'explanation');
+      text(label, c);
+      label.className = c.kind;
+      if (c.background) label.style.background = c.background;
+      const leader = c.follows ? panel.querySelector<HTMLElement>(`#${c.follows}`) : null;
+      if (leader) {
+        // Right after the other caption's text, whatever its width in the page's font: both in
+        // one line at the other one's place.
+        const line = document.createElement('div');
+        line.className = 'caption-line';
+        line.style.left = leader.style.left;
+        line.style.top = leader.style.top;
+        leader.replaceWith(line);
+        for (const part of [leader, label]) {
+          part.style.position = 'static';
+          line.append(part);
+        }
+      } else {
+        panel.append(label);
+      }
+      return label;
+    }
+    case 'readout': {
+      const value = document.createElement('output');
+      place(value, c, false);
+      text(value, c);
+      value.className = 'readout';
+      value.style.background = c.background === null ? 'transparent' : c.background ?? '#ffffff';
+      value.setAttribute('aria-live', 'polite');
+      value.setAttribute('aria-label', c.accessibleName ?? c.name);
+      panel.append(value);
+      return value;
+    }
+    default:
+      return null;
+  }
+}
+
+// The tab page of a slider lesson. `onError` shows a failure's message as the desktop's error box.
+export function buildSliderTab(lesson: SliderLesson, index: number, core: SliderCore, separator: string,
+  onError: (message: string) => void): BuiltTab {
+  const panel = tabPanel(lesson);
   const sliders = new Map<string, HTMLInputElement>();
   const readouts = new Map<string, HTMLElement>();
 
   for (const c of lesson.controls) {
-    switch (c.kind) {
-      case 'picture':
-        panel.append(pictureCanvas(c));
-        break;
-      case 'bevel': {
-        const box = document.createElement('div');
-        place(box, c, true);
-        box.className = `bevel ${c.style ?? 'lowered'}`;
-        box.setAttribute('aria-hidden', 'true');
-        panel.append(box);
-        break;
-      }
-      case 'caption':
-      case 'explanation': {
-        const label = document.createElement('div');
-        place(label, c, c.kind === 'explanation');
-        text(label, c);
-        label.className = c.kind;
-        panel.append(label);
-        break;
-      }
-      case 'readout': {
-        const value = document.createElement('output');
-        place(value, c, false);
-        text(value, c);
-        value.className = 'readout';
-        value.style.background = c.background ?? '#ffffff';
-        value.setAttribute('aria-live', 'polite');
-        value.setAttribute('aria-label', c.accessibleName ?? c.name);
-        panel.append(value);
-        readouts.set(c.name, value);
-        break;
-      }
-      case 'slider': {
-        const input = document.createElement('input');
-        input.type = 'range';
-        place(input, c, true);
-        input.min = String(c.minimum ?? 0);
-        input.max = String(c.maximum ?? 0);
-        input.step = '1';
-        input.value = String(c.position ?? 0);
-        input.className = 'slider';
-        if (c.helpKeyword) input.dataset.help = c.helpKeyword;
-        panel.append(input);
-        sliders.set(c.name, input);
-        break;
-      }
+    const made = addCommonControl(panel, c);
+    if (made) {
+      if (c.kind === 'readout') readouts.set(c.name, made);
+    } else if (c.kind === 'slider') {
+      const input = document.createElement('input');
+      input.type = 'range';
+      place(input, c, true);
+      input.min = String(c.minimum ?? 0);
+      input.max = String(c.maximum ?? 0);
+      input.step = '1';
+      input.value = String(c.position ?? 0);
+      input.className = 'slider';
+      if (c.helpKeyword) input.dataset.help = c.helpKeyword;
+      panel.append(input);
+      sliders.set(c.name, input);
     }
   }
 

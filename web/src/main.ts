@@ -1,6 +1,7 @@
 // The page: the core in WebAssembly, and the program built over it from the core's descriptions.
 import { Core, type CoreModule } from './core';
 import { buildSliderTab, type BuiltTab, type SliderLesson } from './lesson';
+import { buildTransientTab, type TransientLesson } from './transient';
 import { paintPicture, type Picture } from './picture';
 import { pageOf, showHelp } from './help';
 
@@ -31,8 +32,10 @@ function buildTabs(core: Core): BuiltTab[] {
     if (focus) buttons[index].focus();
   };
   for (let i = 0; i < core.tabCount(); ++i) {
-    const lesson = core.tab(i) as SliderLesson;
-    const tab = buildSliderTab(lesson, i, core, separator, errorBox);
+    const lesson = core.tab(i) as SliderLesson | TransientLesson;
+    const tab = lesson.kind === 'transient'
+      ? buildTransientTab(lesson, i, core, separator, errorBox)
+      : buildSliderTab(lesson, i, core, separator, errorBox);
     const button = document.createElement('button');
     button.type = 'button';
     button.setAttribute('role', 'tab');

@@ -33,29 +33,62 @@ test('every slider step shows the native core\'s readouts', async () => {
   await context.close();
 });
 
-test('every press gives the native core\'s readouts, message, file and plot', async () => {
-  const { page, context } = await openPage(browser);
-  const pressed = await page.evaluate((presses) => {
-    const { core } = window.vorneta;
-    const digest = (rgba) => {
+// A press through the tab as the user makes it: the edit boxes typed, "Wykres" clicked, the message
+// (if any) read from the error box and the box closed, "Zapis tabeli" downloaded; then everything
+// the tab shows. Numbers with a '.' the page's edit boxes would not take are pressed on the core.
+test('every press shows the native core\'s readouts, message, cells, plot pixels and file', async () => {
+  const { page, context, errors } = await openPage(browser);
+  for (const [i, want] of cases.presses.entries()) {
+    const what = `press ${i}: ${JSON.stringify(want.inputs)}`;
+    const lesson = await page.evaluate((tab) => window.vorneta.core.tab(tab), want.tab);
+    if (want.separator !== ',') {
+      const answer = await page.evaluate((p) => window.vorneta.core.press(p.tab, p.inputs, p.separator), want);
+      assert.deepEqual(answer, want.answer, what);
+      continue;
+    }
+    await page.click(`#${lesson.name}-tab`);
+    const panel = page.locator(`#${lesson.name}`);
+    for (const [k, name] of lesson.inputs.entries()) await panel.locator(`#${name}`).fill(want.inputs[k]);
+    await panel.locator(`#${lesson.pressButton}`).click();
+    if (want.answer.error !== null) {
+      await page.waitForSelector('#ErrorBox[open]');
+      assert.equal(await page.textContent('#ErrorBox p'), want.answer.error, what);
+      await page.click('#ErrorBox button');
+    } else {
+      assert.equal(await page.isVisible('#ErrorBox[open]'), false, what);
+    }
+    const shown = await page.evaluate(({ name, readouts, grid, plot }) => {
+      const tab = document.getElementById(name);
+      const texts = {};
+      for (const readout of readouts) texts[readout] = tab.querySelector(`#${readout}`).textContent;
+      const cells = [];
+      for (const cell of tab.querySelectorAll(`#${grid} [data-row]`)) {
+        (cells[Number(cell.dataset.row)] ??= [])[Number(cell.dataset.col)] = cell.textContent;
+      }
+      const canvas = tab.querySelector(`#${plot}`);
+      const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
       let hash = 2166136261;
       for (let i = 0; i < rgba.length; i += 4) {
         hash ^= (rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2];
         hash = Math.imul(hash, 16777619) >>> 0;
       }
-      return hash;
-    };
-    return presses.map((p) => {
-      const answer = core.press(p.tab, p.inputs, p.separator);
-      const file = Array.from(core.tableFileBytes(p.tab), (b) => b.toString(16).padStart(2, '0')).join('');
-      return { answer, file, plot: digest(core.plot(p.tab).rgba) };
+      return { texts, cells, plot: hash };
+    }, {
+      name: lesson.name,
+      readouts: Object.keys(want.answer.readouts),
+      grid: lesson.grid,
+      plot: lesson.plot,
     });
-  }, cases.presses);
-  pressed.forEach((got, i) => {
-    const want = cases.presses[i];
-    assert.deepEqual(got.answer, want.answer, JSON.stringify(want.inputs));
-    assert.equal(got.file, want.file, JSON.stringify(want.inputs));
-    assert.equal(got.plot, want.plot, JSON.stringify(want.inputs));
-  });
+    assert.deepEqual(shown.texts, want.answer.readouts, what);
+    assert.deepEqual(shown.cells, want.cells, what);
+    assert.equal(shown.plot, want.plot, what);
+    const [download] = await Promise.all([page.waitForEvent('download'), panel.locator(`#${lesson.saveButton}`).click()]);
+    const chunks = [];
+    for await (const chunk of await download.createReadStream()) chunks.push(chunk);
+    const file = Buffer.concat(chunks);
+    assert.equal(file.toString('hex'), want.file, what);
+    assert.match(download.suggestedFilename(), /\.csv$/, what);
+  }
+  assert.deepEqual(errors, []);
   await context.close();
 });

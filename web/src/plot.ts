@@ -1,0 +1,65 @@
+// A transient tab's plot on a canvas: at one device pixel per page pixel the core's surface itself,
+// pixel for pixel; at any other ratio (a dense screen, the browser's zoom) the vectors of what the
+// surface shows, drawn sharp at that ratio.
+import { paintPicture, type Picture } from './picture';
+
+export interface PlotCore {
+  plot(tab: number): { width: number; height: number; rgba: Uint8ClampedArray<ArrayBuffer> };
+  plotVectors(tab: number, shown: boolean): string;
+}
+
+function context(canvas: HTMLCanvasElement): CanvasRenderingContext2D {
+  const ctx = canvas.getContext('2d');
+  if (!ctx) throw new Error('Przeglądarka nie udostępnia rysowania na płótnie.');
+  return ctx;
+}
+
+// Draws the plot on `canvas` at `ratio` canvas pixels per plot pixel.
+export function paintPlot(canvas: HTMLCanvasElement, core: PlotCore, tab: number, ratio: number): void {
+  if (ratio === 1) {
+    const { width, height, rgba } = core.plot(tab);
+    canvas.width = width;
+    canvas.height = height;
+    context(canvas).putImageData(new ImageData(rgba, width, height), 0, 0);
+    return;
+  }
+  const picture = JSON.parse(core.plotVectors(tab, true)) as Picture;
+  canvas.width = Math.ceil(picture.width * ratio);
+  canvas.height = Math.ceil(picture.height * ratio);
+  const ctx = context(canvas);
+  ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+  paintPicture(ctx, picture);
+}
+
+// A text shown over the plot (a scale's reading, a curve's key), in plot pixels.
+export interface PlotLabel {
+  left: number;
+  top: number;
+  width: number;
+  height: number;
+  text: string;
+  colour: string;
+  background: string | null;
+  fontSize: number;
+}
+
+// The plot with its labels as one picture for a PNG file: the surface at scale 1, the vectors of
+// what it shows at a larger one.
+export function plotImage(core: PlotCore, tab: number, labels: PlotLabel[], scale: number, font: string): HTMLCanvasElement {
+  const canvas = document.createElement('canvas');
+  paintPlot(canvas, core, tab, scale);
+  const ctx = context(canvas);
+  ctx.setTransform(scale, 0, 0, scale, 0, 0);
+  ctx.textBaseline = 'top';
+  for (const label of labels) {
+    if (!label.text) continue;
+    if (label.background) {
+      ctx.fillStyle = label.background;
+      ctx.fillRect(label.left, label.top, label.width, label.height);
+    }
+    ctx.font = `${label.fontSize}px ${font}`;
+    ctx.fillStyle = label.colour;
+    ctx.fillText(label.text, label.left, label.top + Math.max(0, (label.height - label.fontSize) / 2));
+  }
+  return canvas;
+}
