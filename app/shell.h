@@ -32,10 +32,10 @@ struct ShellItem
     std::string name;     // the objectName, and the page's id: "PrawoOhma1"
     std::string caption;  // as shown, with no access key mark: "Prawo Ohma"
     ShellCommand command = ShellCommand::ShowTab;
-    int tab = -1;          // for ShowTab
-    std::string keys;      // the key sequence in Qt's portable form ("Ctrl+S"), or none
-    bool desktop = true;   // whether the desktop has it
-    bool page = true;      // whether the page has it
+    int tab = -1;         // for ShowTab
+    std::string keys;     // the key sequence in Qt's portable form ("Ctrl+S"), or none
+    bool desktop = true;  // whether the desktop has it
+    bool page = true;     // whether the page has it
 };
 
 // A menu of the menu bar and its items, in their order.
@@ -71,34 +71,34 @@ struct ShellLabel
 
 struct AboutBoxShell
 {
-    std::string name;        // "Form2"
-    std::string title;       // the window title
-    std::string helpKeyword; // what F1 in the box asks the help for
+    std::string name;         // "Form2"
+    std::string title;        // the window title
+    std::string helpKeyword;  // what F1 in the box asks the help for
     int width = 0, height = 0;
     Colour textColour = 0;
-    std::string bevel;       // the sunken frame's name, and its place
+    std::string bevel;  // the sunken frame's name, and its place
     ShellRect bevelPlace;
-    std::string picture;     // the program icon's name, and its place
+    std::string picture;  // the program icon's name, and its place
     ShellRect picturePlace;
     std::vector<ShellLabel> labels;  // in the order they are made
-    std::string link;        // the label that opens a mail to the contact address
+    std::string link;                // the label that opens a mail to the contact address
     std::string contactAddress;
-    std::string linkName;         // the link's accessible name and description
+    std::string linkName;  // the link's accessible name and description
     std::string linkDescription;
-    std::string button;      // "OK" and its place
+    std::string button;  // "OK" and its place
     std::string buttonCaption;
     ShellRect buttonPlace;
 };
 
 struct SplashShell
 {
-    std::string name;   // "Form3"
+    std::string name;  // "Form3"
     std::string title;
     int width = 0, height = 0;
     Colour background = 0;
     std::string picture;  // the picture's name on the splash, and its place
     ShellRect picturePlace;
-    std::string timer;    // the timer that ends the splash, and after how long
+    std::string timer;  // the timer that ends the splash, and after how long
     int milliseconds = 0;
 };
 
@@ -111,7 +111,7 @@ struct Shell
     // The lesson commands: on the desktop beside the menu bar, by their keys and in the tab
     // strip's context menu; in the page in a menu of their own after the others.
     std::vector<ShellItem> lessonCommands;
-    std::string lessonMenu;  // the tab strip's context menu
+    std::string lessonMenu;                             // the tab strip's context menu
     std::string pageLessonMenu, pageLessonMenuCaption;  // the page's menu of them
     AboutBoxShell about;
     SplashShell splash;

@@ -98,7 +98,7 @@ void TForm1::buildMenu()
 {
     // The menus and their items as the shell lists them; the members that name them, in the same
     // order.
-    const std::vector<std::pair<QMenu *TForm1::*, std::vector<QAction *TForm1::*>>> members = {
+    const std::vector<std::pair<QMenu * TForm1::*, std::vector<QAction *TForm1::*>>> members = {
         {&TForm1::Menu1,
          {&TForm1::PrawoOhma1, &TForm1::IprawoKirch1, &TForm1::IIprawoKirchoffa1, &TForm1::Pomiarmocy1,
           &TForm1::adowaniekondensatora1, &TForm1::Koniec1, &TForm1::K1}},
@@ -141,9 +141,9 @@ void TForm1::buildMenu()
 void TForm1::run(const ShellItem &item)
 {
     using Handler = void (TForm1::*)();
-    static constexpr Handler showTab[] = {&TForm1::PrawoOhma1Click,      &TForm1::IprawoKirch1Click,
-                                          &TForm1::IIprawoKirchoffa1Click, &TForm1::Pomiarmocy1Click,
-                                          &TForm1::adowaniekondensatora1Click, &TForm1::Koniec1Click};
+    static constexpr Handler showTab[] = {
+        &TForm1::PrawoOhma1Click,  &TForm1::IprawoKirch1Click,          &TForm1::IIprawoKirchoffa1Click,
+        &TForm1::Pomiarmocy1Click, &TForm1::adowaniekondensatora1Click, &TForm1::Koniec1Click};
     switch (item.command) {
     case ShellCommand::ShowTab: (this->*showTab[item.tab])(); break;
     case ShellCommand::Quit: K1Click(); break;

@@ -69,21 +69,19 @@ TEST(Shell, TheJsonCarriesTheTextsAndCommands)
     EXPECT_EQ(vorneta_shell_json(), vorneta_shell_json()) << "one text for the whole run";
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.back(), '}');
-    for (const char *piece : {
-             R"("windowTitle":"Vorneta 1.9")",
-             R"({"name":"adowaniekondensatora1","caption":"Ładowanie kondensatora","command":"showTab","tab":4,)",
-             R"({"name":"K1","caption":"Koniec","command":"quit","desktop":true,"page":true})",
-             R"({"name":"Pomoc2","caption":"Pomoc","command":"help",)",
-             R"({"name":"Oprogramie1","caption":"O programie","command":"about",)",
-             R"({"name":"ZapiszLekcje1","caption":"Zapisz lekcję…","command":"saveLesson","keys":"Ctrl+S","desktop":true,"page":false})",
-             R"({"name":"KopiujLink1","caption":"Kopiuj link do lekcji","command":"copyLessonLink","keys":"Ctrl+Shift+L","desktop":false,"page":true})",
-             R"("textColour":"#0000ff")",
-             R"({"name":"Label1","text":"Wydanie 2026, Zespół Vorneta","place":[64,112,243,16],"font":{"family":"Arial","pixelSize":13,"underline":false},"wordWrap":false})",
-             R"("buttonPlace":[56,168,75,25])",
-             R"("background":"#00ff00")",
-             R"("milliseconds":5000)",
-             R"("errorTitle":"Współpraca aplikacji z pomocą Windows")",
-             ",,", ",}", ",]", "{,", "[,"}) {
+    for (
+        const char *piece :
+        {R"("windowTitle":"Vorneta 1.9")",
+         R"({"name":"adowaniekondensatora1","caption":"Ładowanie kondensatora","command":"showTab","tab":4,)",
+         R"({"name":"K1","caption":"Koniec","command":"quit","desktop":true,"page":true})",
+         R"({"name":"Pomoc2","caption":"Pomoc","command":"help",)",
+         R"({"name":"Oprogramie1","caption":"O programie","command":"about",)",
+         R"({"name":"ZapiszLekcje1","caption":"Zapisz lekcję…","command":"saveLesson","keys":"Ctrl+S","desktop":true,"page":false})",
+         R"({"name":"KopiujLink1","caption":"Kopiuj link do lekcji","command":"copyLessonLink","keys":"Ctrl+Shift+L","desktop":false,"page":true})",
+         R"("textColour":"#0000ff")",
+         R"({"name":"Label1","text":"Wydanie 2026, Zespół Vorneta","place":[64,112,243,16],"font":{"family":"Arial","pixelSize":13,"underline":false},"wordWrap":false})",
+         R"("buttonPlace":[56,168,75,25])", R"("background":"#00ff00")", R"("milliseconds":5000)",
+         R"("errorTitle":"Współpraca aplikacji z pomocą Windows")", ",,", ",}", ",]", "{,", "[,"}) {
         const bool wanted = std::string(piece).size() > 2;
         EXPECT_EQ(json.find(piece) != std::string::npos, wanted) << piece;
     }
