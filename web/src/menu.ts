@@ -91,31 +91,30 @@ export function buildMenuBar(host: HTMLElement, name: string, menus: ShellMenu[]
     else if (leaving) returnFocus?.focus();
   };
 
-  menus.forEach((menu, m) => {
+  // A menu item in its list entry: out of the Tab order, reached by the arrows.
+  const menuItem = (id: string, caption: string): [HTMLLIElement, HTMLButtonElement] => {
     const entry = document.createElement('li');
     entry.setAttribute('role', 'none');
-    const top = document.createElement('button');
-    top.type = 'button';
-    top.id = menu.name;
-    top.tabIndex = -1;
-    top.setAttribute('role', 'menuitem');
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.id = id;
+    button.tabIndex = -1;
+    button.setAttribute('role', 'menuitem');
+    button.textContent = caption;
+    return [entry, button];
+  };
+
+  menus.forEach((menu, m) => {
+    const [entry, top] = menuItem(menu.name, menu.caption);
     top.setAttribute('aria-haspopup', 'menu');
     top.setAttribute('aria-expanded', 'false');
-    top.textContent = menu.caption;
     const list = document.createElement('ul');
     list.id = `${menu.name}-items`;
     list.setAttribute('role', 'menu');
     list.setAttribute('aria-labelledby', menu.name);
     list.hidden = true;
     const buttons = menu.items.map((item, i) => {
-      const li = document.createElement('li');
-      li.setAttribute('role', 'none');
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.id = item.name;
-      button.tabIndex = -1;
-      button.setAttribute('role', 'menuitem');
-      button.textContent = item.caption;
+      const [li, button] = menuItem(item.name, item.caption);
       if (item.keys) {
         button.setAttribute('aria-keyshortcuts', item.keys.replace(/Ctrl/g, 'Control'));
         const keys = document.createElement('span');
