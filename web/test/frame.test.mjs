@@ -127,6 +127,24 @@ test('printing: the tab in front with its readouts, no menu, tab strip or splash
   await context.close();
 });
 
+test('at 390 px wide the open menu, the splash and the about box fit without scrolling sideways', async () => {
+  const { page, context } = await openPage(browser, { viewport: { width: 390, height: 844 } });
+  const sideways = () => page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+  const inside = (selector) => page.evaluate((s) => {
+    const r = document.querySelector(s).getBoundingClientRect();
+    return r.left >= 0 && r.right <= document.documentElement.clientWidth;
+  }, selector);
+  assert.equal(await inside('#Form3'), true, 'the splash');
+  await page.click('#Lekcja1');
+  assert.equal(await inside('#Lekcja1-items'), true, 'the last menu');
+  assert.equal(await sideways(), 0);
+  await page.keyboard.press('Escape');
+  await page.evaluate(() => window.vorneta.frame.run(window.vorneta.frame.shell.menus[1].items[1]));
+  assert.equal(await inside('#Form2'), true, 'the about box');
+  assert.equal(await sideways(), 0);
+  await context.close();
+});
+
 test('touch drags a slider, and its readouts follow', async () => {
   const context = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
   const page = await context.newPage();
