@@ -115,6 +115,8 @@ export function buildMenuBar(host: HTMLElement, name: string, menus: ShellMenu[]
     list.hidden = true;
     const buttons = menu.items.map((item, i) => {
       const [li, button] = menuItem(item.name, item.caption);
+      // F1 on an item asks the help for the item's caption, as the help's index knows them.
+      button.dataset.help = item.caption;
       if (item.keys) {
         button.setAttribute('aria-keyshortcuts', item.keys.replace(/Ctrl/g, 'Control'));
         const keys = document.createElement('span');
