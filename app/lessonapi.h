@@ -24,6 +24,14 @@ VORNETA_API int vorneta_tab_count(void);
 // is not there.
 VORNETA_API const char *vorneta_tab_json(int tab);
 
+// A lesson from the page's address: the "Id=value" parameters percent-decoded and joined by '\n'
+// (an empty one passed over), checked as a lesson file's lines are, against the sliders of the
+// described tabs and the page control with their pages: {"settings":[{"id","value","number"},…]}
+// in the parameters' order, the number being a slider's position or the page's index, or
+// {"error":"parametr 2: nieznany element „TrackBar99”"} for the first bad parameter, counted
+// from 1. The text stays valid until the next call.
+VORNETA_API const char *vorneta_lesson_check(const char *query);
+
 // A tab in use: its state, at the start positions of its sliders; null for a tab that is not
 // there. Freed with vorneta_lesson_free.
 typedef struct vorneta_lesson vorneta_lesson;
