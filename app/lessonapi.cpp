@@ -1,13 +1,14 @@
 #include "app/lessonapi.h"
 
+#include "app/lessoncontrols.h"
+
 #include "circuits/lessons.h"
 #include "common/errors.h"
 #include "common/json.h"
-#include "common/lesson.h"
+#include "transients/transientlesson.h"
 
 #include <exception>
 #include <string>
-#include <string_view>
 #include <vector>
 
 struct vorneta_lesson
@@ -28,54 +29,9 @@ std::string errorJson(const std::string &message)
     return out;
 }
 
-bool isTab(int tab)
+bool isSliderTab(int tab)
 {
     return tab >= 0 && static_cast<std::size_t>(tab) < sliderLessons().size();
-}
-
-// The controls a lesson in the address sets: the page control with the described tabs, and each
-// tab's sliders.
-LessonControls addressControls()
-{
-    LessonControls controls;
-    LessonControl pages{"PageControl1", LessonControl::Kind::Pages};
-    for (const SliderLesson *lesson : sliderLessons())
-        pages.pages.push_back(lesson->name);
-    controls.push_back(pages);
-    for (const SliderLesson *lesson : sliderLessons())
-        for (const Control *slider : lesson->sliders())
-            controls.push_back({slider->name, LessonControl::Kind::Slider, slider->minimum, slider->maximum});
-    return controls;
-}
-
-std::string checkJson(std::string_view query)
-{
-    static const LessonControls controls = addressControls();
-    std::vector<LessonPair> pairs;
-    for (std::size_t start = 0; start <= query.size();) {
-        std::size_t end = query.find('\n', start);
-        if (end == std::string_view::npos)
-            end = query.size();
-        if (end > start)
-            pairs.push_back(splitLessonPair(query.substr(start, end - start)));
-        start = end + 1;
-    }
-    const auto place = [](std::size_t pair) { return "w parametrze " + std::to_string(pair + 1); };
-    const LessonCheck check = checkLesson(controls, pairs, place);
-    if (check.badPair)
-        return errorJson("parametr " + std::to_string(*check.badPair + 1) + ": " + check.problem);
-    std::string out = "{\"settings\":[";
-    for (std::size_t i = 0; i < check.settings.size(); ++i) {
-        const LessonSetting &s = check.settings[i];
-        out += i ? ",{" : "{";
-        out += "\"id\":";
-        appendJsonString(out, controls[s.control].id);
-        out += ",\"value\":";
-        appendJsonString(out, s.value);
-        out += ",\"number\":" + std::to_string(s.number) + "}";
-    }
-    out += "]}";
-    return out;
 }
 
 std::string stepJson(vorneta_lesson &lesson, const char *name, int position, char separator)
@@ -117,7 +73,7 @@ extern "C" {
 
 int vorneta_tab_count(void)
 {
-    return static_cast<int>(sliderLessons().size());
+    return static_cast<int>(sliderLessons().size() + transientLessons().size());
 }
 
 const char *vorneta_tab_json(int tab)
@@ -128,10 +84,13 @@ const char *vorneta_tab_json(int tab)
             std::vector<std::string> all;
             for (const SliderLesson *lesson : sliderLessons())
                 all.push_back(toJson(*lesson));
+            for (const TransientLesson *lesson : transientLessons())
+                all.push_back(toJson(*lesson));
             return all;
         }();
         static const std::string noTab = errorJson("nie ma takiej zakładki");
-        return isTab(tab) ? texts[static_cast<std::size_t>(tab)].c_str() : noTab.c_str();
+        return tab >= 0 && static_cast<std::size_t>(tab) < texts.size() ? texts[static_cast<std::size_t>(tab)].c_str()
+                                                                        : noTab.c_str();
     } catch (...) {
         return "{\"error\":\"nie udało się opisać zakładki\"}";
     }
@@ -140,7 +99,7 @@ const char *vorneta_tab_json(int tab)
 vorneta_lesson *vorneta_lesson_new(int tab)
 {
     try {
-        if (!isTab(tab))
+        if (!isSliderTab(tab))
             return nullptr;
         return new vorneta_lesson{SliderSession(*sliderLessons()[static_cast<std::size_t>(tab)]), {}};
     } catch (...) {
@@ -167,11 +126,21 @@ const char *vorneta_lesson_step(vorneta_lesson *lesson, const char *slider, int 
     return lesson->answer.c_str();
 }
 
+const char *vorneta_lesson_controls(void)
+{
+    try {
+        static const std::string text = lessonControlsJson();
+        return text.c_str();
+    } catch (...) {
+        return "{\"error\":\"nie udało się opisać elementów lekcji\"}";
+    }
+}
+
 const char *vorneta_lesson_check(const char *query)
 {
     static std::string answer;
     try {
-        answer = query ? checkJson(query) : errorJson("nie podano parametrów lekcji");
+        answer = query ? lessonCheckJson(query) : errorJson("nie podano parametrów lekcji");
     } catch (const std::exception &failure) {
         answer = errorJson(failure.what());
     } catch (...) {

@@ -17,23 +17,26 @@
 extern "C" {
 #endif
 
-// The number of tabs that are described (the slider tabs, in the window's order from 0).
+// The number of tabs that are described: all six, in the window's order from 0 (the four slider
+// tabs, then the two transient tabs).
 VORNETA_API int vorneta_tab_count(void);
 
-// Tab `tab`'s description (see toJson in common/lessonmodel.h), or {"error":"…"} for a tab that
-// is not there.
+// Tab `tab`'s description, or {"error":"…"} for a tab that is not there: a slider tab's
+// ("kind":"sliders", toJson in common/lessonmodel.h) or a transient tab's ("kind":"transient",
+// toJson in transients/transientlesson.h).
 VORNETA_API const char *vorneta_tab_json(int tab);
 
-// A lesson from the page's address: the "Id=value" parameters percent-decoded and joined by '\n'
-// (an empty one passed over), checked as a lesson file's lines are, against the sliders of the
-// described tabs and the page control with their pages: {"settings":[{"id","value","number"},…]}
-// in the parameters' order, the number being a slider's position or the page's index, or
-// {"error":"parametr 2: nieznany element „TrackBar99”"} for the first bad parameter, counted
-// from 1. The text stays valid until the next call.
+// The controls a lesson sets, as JSON (lessonControlsJson in app/lessoncontrols.h). The text
+// stays valid for the whole run.
+VORNETA_API const char *vorneta_lesson_controls(void);
+
+// A lesson from the page's address: the "Id=value" parameters percent-decoded and joined by '\n',
+// checked as a lesson file is: {"settings":[…]} or {"error":"parametr 2: …"}
+// (lessonCheckJson in app/lessoncontrols.h). The text stays valid until the next call.
 VORNETA_API const char *vorneta_lesson_check(const char *query);
 
-// A tab in use: its state, at the start positions of its sliders; null for a tab that is not
-// there. Freed with vorneta_lesson_free.
+// A slider tab in use: its state, at the start positions of its sliders; null for a tab that is
+// not a slider tab (the transient tabs are used through app/pressapi.h). Freed with vorneta_lesson_free.
 typedef struct vorneta_lesson vorneta_lesson;
 VORNETA_API vorneta_lesson *vorneta_lesson_new(int tab);
 VORNETA_API void vorneta_lesson_free(vorneta_lesson *lesson);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorneta {
 
@@ -38,6 +39,18 @@ inline void appendJsonColour(std::string &out, Colour c)
     for (int shift = 20; shift >= 0; shift -= 4)
         out += hex[(c >> shift) & 15];
     out += '"';
+}
+
+// Texts as a JSON array of strings.
+inline void appendJsonStrings(std::string &out, const std::vector<std::string> &texts)
+{
+    out += '[';
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i)
+            out += ',';
+        appendJsonString(out, texts[i]);
+    }
+    out += ']';
 }
 
 }  // namespace vorneta

@@ -73,11 +73,76 @@ Control slider(std::string name, Rect at, int minimum, int maximum, int position
             .readout = std::move(readout)};
 }
 
-const Control *SliderLesson::find(std::string_view controlName) const
+Control editBox(std::string name, Rect at, std::string caption, std::string description, std::string accessibleName)
+{
+    return {.kind = ControlKind::EditBox,
+            .name = std::move(name),
+            .geometry = at,
+            .accessibleName = std::move(accessibleName),
+            .accessibleDescription = std::move(description),
+            .caption = std::move(caption)};
+}
+
+Control button(std::string name, Rect at, std::string text, std::string description, FontRole font)
+{
+    return {.kind = ControlKind::Button,
+            .name = std::move(name),
+            .geometry = at,
+            .text = std::move(text),
+            .font = font,
+            .accessibleDescription = std::move(description)};
+}
+
+Control plotArea(std::string name, Rect at, std::string accessibleName, std::string accessibleDescription)
+{
+    return {.kind = ControlKind::Plot,
+            .name = std::move(name),
+            .geometry = at,
+            .accessibleName = std::move(accessibleName),
+            .accessibleDescription = std::move(accessibleDescription)};
+}
+
+Control resultGrid(std::string name, Rect at, int columns, int rows, std::string accessibleName,
+                   std::string accessibleDescription)
+{
+    return {.kind = ControlKind::ResultGrid,
+            .name = std::move(name),
+            .geometry = at,
+            .accessibleName = std::move(accessibleName),
+            .accessibleDescription = std::move(accessibleDescription),
+            .columns = columns,
+            .rows = rows,
+            .columnWidth = 46,
+            .rowHeight = 24};
+}
+
+TextBackground backgroundOf(const Control &control)
+{
+    if (control.background != TextBackground::Usual)
+        return control.background;
+    return control.kind == ControlKind::Readout ? TextBackground::White : TextBackground::Tab;
+}
+
+const Control *findControl(const std::vector<Control> &controls, std::string_view controlName)
 {
     const auto found = std::find_if(controls.begin(), controls.end(),
                                     [controlName](const Control &c) { return c.name == controlName; });
     return found == controls.end() ? nullptr : &*found;
+}
+
+void appendLessonControls(LessonControls &table, const std::vector<Control> &controls)
+{
+    for (const Control &c : controls) {
+        if (c.kind == ControlKind::Slider)
+            table.push_back({c.name, LessonControl::Kind::Slider, c.minimum, c.maximum, 0, {}});
+        else if (c.kind == ControlKind::EditBox)
+            table.push_back({c.name, LessonControl::Kind::EditBox, 0, 0, static_cast<std::size_t>(c.maxLength), {}});
+    }
+}
+
+const Control *SliderLesson::find(std::string_view controlName) const
+{
+    return findControl(controls, controlName);
 }
 
 std::vector<const Control *> SliderLesson::sliders() const
@@ -129,112 +194,140 @@ SliderStep SliderSession::move(std::size_t slider, int position, char separator)
 
 namespace {
 
-class LessonJson
+void key(std::string &out, const char *name)
 {
-public:
-    std::string out;
+    out += ",\"";
+    out += name;
+    out += "\":";
+}
 
-    void field(const char *name, std::string_view text)
-    {
-        key(name);
-        appendJsonString(out, text);
-    }
+void field(std::string &out, const char *name, std::string_view text)
+{
+    key(out, name);
+    appendJsonString(out, text);
+}
 
-    void field(const char *name, int number)
-    {
-        key(name);
-        out += std::to_string(number);
-    }
-
-    void key(const char *name)
-    {
-        out += ",\"";
-        out += name;
-        out += "\":";
-    }
-
-    void strings(const char *name, const std::vector<std::string> &texts)
-    {
-        key(name);
-        out += '[';
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (i)
-                out += ',';
-            appendJsonString(out, texts[i]);
-        }
-        out += ']';
-    }
-
-    void control(const Control &c)
-    {
-        static constexpr const char *kinds[] = {"picture", "bevel", "caption", "readout", "explanation", "slider"};
-        out += "{\"kind\":\"";
-        out += kinds[static_cast<int>(c.kind)];
-        out += '"';
-        field("name", c.name);
-        out += ",\"geometry\":[" + std::to_string(c.geometry.left) + ',' + std::to_string(c.geometry.top) + ','
-            + std::to_string(c.geometry.width) + ',' + std::to_string(c.geometry.height) + ']';
-        switch (c.kind) {
-        case ControlKind::Picture:
-            field("accessibleName", c.accessibleName);
-            field("accessibleDescription", c.accessibleDescription);
-            key("picture");
-            out += c.picture ? drawing::toJson(c.picture()) : std::string("null");
-            break;
-        case ControlKind::Bevel: field("style", c.bevel == BevelStyle::Raised ? "raised" : "lowered"); break;
-        case ControlKind::Caption:
-        case ControlKind::Readout:
-        case ControlKind::Explanation:
-            field("text", c.text);
-            field("font", c.font == FontRole::Large ? "large" : "small");
-            field("fontSize", fontPixelSize(c.font));
-            key("colour");
-            appendJsonColour(out, c.colour);
-            if (c.kind == ControlKind::Readout) {
-                key("background");
-                appendJsonColour(out, kWhite);
-                field("accessibleName", c.accessibleName);
-                field("unit", c.unit);
-            }
-            break;
-        case ControlKind::Slider:
-            field("minimum", c.minimum);
-            field("maximum", c.maximum);
-            field("position", c.position);
-            field("tickInterval", c.tickInterval);
-            field("pageStep", c.pageStep);
-            field("perUnit", c.scale == SliderScale::Tenths ? 10 : 1);
-            field("caption", c.caption);
-            field("readout", c.readout);
-            field("accessibleName", c.accessibleName);
-            field("helpKeyword", c.helpKeyword);
-            break;
-        }
-        out += '}';
-    }
-};
+void field(std::string &out, const char *name, int number)
+{
+    key(out, name);
+    out += std::to_string(number);
+}
 
 }  // namespace
 
+void appendControlJson(std::string &out, const Control &c)
+{
+    static constexpr const char *kinds[] = {"picture", "bevel",   "caption", "readout", "explanation",
+                                            "slider",  "editBox", "button",  "plot",    "resultGrid"};
+    out += "{\"kind\":\"";
+    out += kinds[static_cast<int>(c.kind)];
+    out += '"';
+    field(out, "name", c.name);
+    out += ",\"geometry\":[" + std::to_string(c.geometry.left) + ',' + std::to_string(c.geometry.top) + ','
+        + std::to_string(c.geometry.width) + ',' + std::to_string(c.geometry.height) + ']';
+    const auto colour = [&out, &c] {
+        key(out, "colour");
+        if (c.windowTextColour)
+            out += "null";
+        else
+            appendJsonColour(out, c.colour);
+    };
+    switch (c.kind) {
+    case ControlKind::Picture:
+        field(out, "accessibleName", c.accessibleName);
+        field(out, "accessibleDescription", c.accessibleDescription);
+        key(out, "picture");
+        out += c.picture ? drawing::toJson(c.picture()) : std::string("null");
+        break;
+    case ControlKind::Bevel: field(out, "style", c.bevel == BevelStyle::Raised ? "raised" : "lowered"); break;
+    case ControlKind::Caption:
+    case ControlKind::Readout:
+    case ControlKind::Explanation:
+        field(out, "text", c.text);
+        field(out, "font", c.font == FontRole::Large ? "large" : "small");
+        field(out, "fontSize", fontPixelSize(c.font));
+        colour();
+        if (c.kind == ControlKind::Readout) {
+            // A readout's background: white, or null for the tab's own face.
+            key(out, "background");
+            if (backgroundOf(c) == TextBackground::White)
+                appendJsonColour(out, kWhite);
+            else
+                out += "null";
+            field(out, "accessibleName", c.accessibleName);
+            field(out, "unit", c.unit);
+        } else if (backgroundOf(c) == TextBackground::White) {
+            key(out, "background");
+            appendJsonColour(out, kWhite);
+        }
+        if (!c.follows.empty())
+            field(out, "follows", c.follows);
+        if (c.overPlot)
+            out += ",\"overPlot\":true";
+        break;
+    case ControlKind::Slider:
+        field(out, "minimum", c.minimum);
+        field(out, "maximum", c.maximum);
+        field(out, "position", c.position);
+        field(out, "tickInterval", c.tickInterval);
+        field(out, "pageStep", c.pageStep);
+        field(out, "perUnit", c.scale == SliderScale::Tenths ? 10 : 1);
+        field(out, "caption", c.caption);
+        field(out, "readout", c.readout);
+        field(out, "accessibleName", c.accessibleName);
+        field(out, "helpKeyword", c.helpKeyword);
+        break;
+    case ControlKind::EditBox:
+        field(out, "font", "small");
+        field(out, "fontSize", fontPixelSize(FontRole::Small));
+        field(out, "maxLength", c.maxLength);
+        field(out, "caption", c.caption);
+        field(out, "accessibleName", c.accessibleName);
+        field(out, "accessibleDescription", c.accessibleDescription);
+        break;
+    case ControlKind::Button:
+        field(out, "text", c.text);
+        field(out, "font", c.font == FontRole::Large ? "large" : "small");
+        field(out, "fontSize", fontPixelSize(c.font));
+        colour();
+        field(out, "accessibleDescription", c.accessibleDescription);
+        break;
+    case ControlKind::Plot:
+        field(out, "accessibleName", c.accessibleName);
+        field(out, "accessibleDescription", c.accessibleDescription);
+        break;
+    case ControlKind::ResultGrid:
+        field(out, "columns", c.columns);
+        field(out, "rows", c.rows);
+        field(out, "columnWidth", c.columnWidth);
+        field(out, "rowHeight", c.rowHeight);
+        field(out, "accessibleName", c.accessibleName);
+        field(out, "accessibleDescription", c.accessibleDescription);
+        break;
+    }
+    out += '}';
+}
+
 std::string toJson(const SliderLesson &lesson)
 {
-    LessonJson json;
-    json.out += "{\"kind\":\"sliders\"";
-    json.field("name", lesson.name);
-    json.field("title", lesson.title);
-    json.field("helpTopic", lesson.helpTopic);
-    json.key("controls");
-    json.out += '[';
+    std::string out = "{\"kind\":\"sliders\"";
+    field(out, "name", lesson.name);
+    field(out, "title", lesson.title);
+    field(out, "helpTopic", lesson.helpTopic);
+    key(out, "controls");
+    out += '[';
     for (std::size_t i = 0; i < lesson.controls.size(); ++i) {
         if (i)
-            json.out += ',';
-        json.control(lesson.controls[i]);
+            out += ',';
+        appendControlJson(out, lesson.controls[i]);
     }
-    json.out += ']';
-    json.strings("tabOrder", lesson.tabOrder);
-    json.strings("results", lesson.results);
-    json.out += '}';
-    return std::move(json.out);
+    out += ']';
+    key(out, "tabOrder");
+    appendJsonStrings(out, lesson.tabOrder);
+    key(out, "results");
+    appendJsonStrings(out, lesson.results);
+    out += '}';
+    return out;
 }
 
 }  // namespace vorneta

@@ -2,6 +2,7 @@
 
 #include "common/colour.h"
 #include "common/drawing.h"
+#include "common/lesson.h"
 #include "common/quantity.h"
 
 #include <cstddef>
@@ -24,12 +25,24 @@ enum class ControlKind {
     Readout,      // a reading the program rewrites, sized to its text
     Explanation,  // word-wrapped black text of a fixed size
     Slider,       // a horizontal slider that sets a quantity
+    EditBox,      // a one-line box for a number as typed
+    Button,       // a push button
+    Plot,         // a plot area over its drawing surface
+    ResultGrid,   // a table of results in a scrolled grid
 };
 
 enum class FontRole { Small, Large };  // 8 pt and 10 pt: 11 and 13 pixels high at 100 %
 int fontPixelSize(FontRole role);
 
-enum class BevelStyle { Lowered, Raised };  // lowered around a slider group, raised around texts
+enum class BevelStyle { Lowered, Raised };
+
+// What shows behind a caption's or readout's text: the tab's own face, or opaque white (the
+// labels over a plot); as usual, white behind a readout (the meters print their readings so)
+// and the tab's face behind the rest.
+enum class TextBackground { Usual, Tab, White };
+struct Control;
+TextBackground
+backgroundOf(const Control &control);  // Tab or White  // lowered around a slider group, raised around texts
 
 // How a slider's whole positions count its quantity: in tenths of its unit, or in whole units.
 enum class SliderScale { Tenths, Whole };
@@ -47,7 +60,9 @@ struct Control
     Rect geometry{};
     std::string text{};  // a caption's, readout's or explanation's text as shown at start
     FontRole font = FontRole::Small;
-    Colour colour = kBlue;  // of the text; an explanation's is black
+    Colour colour = kBlue;          // of the text; an explanation's is black
+    bool windowTextColour = false;  // the text in the window's own text colour instead
+    TextBackground background = TextBackground::Usual;
     BevelStyle bevel = BevelStyle::Lowered;
     drawing::Picture (*picture)() = nullptr;  // a picture's display list
 
@@ -63,6 +78,16 @@ struct Control
     int minimum = 0, maximum = 0, position = 0, tickInterval = 0, pageStep = 2;
     SliderScale scale = SliderScale::Tenths;
     std::string caption{}, readout{};
+
+    // A transient tab's controls: a caption that stands right after another one (`follows`, the
+    // "Ω]" after "Rezystancja R [") and a label standing over the plot; an edit box's greatest
+    // length in UTF-16 units (its caption is `caption`, its spoken name `accessibleName` where
+    // the caption's text is not its name); a result grid's columns, rows, column width and row
+    // height at 100 %.
+    std::string follows{};
+    bool overPlot = false;
+    int maxLength = 32767;
+    int columns = 0, rows = 0, columnWidth = 0, rowHeight = 0;
 };
 
 // Controls as a description writes them, one to a line.
@@ -74,6 +99,23 @@ Control readout(std::string name, int left, int top, std::string text, std::stri
 Control explanation(std::string name, Rect at, std::string text);
 Control slider(std::string name, Rect at, int minimum, int maximum, int position, int tickInterval, std::string caption,
                std::string readout, SliderScale scale = SliderScale::Tenths);
+
+Control editBox(std::string name, Rect at, std::string caption, std::string description,
+                std::string accessibleName = {});
+Control button(std::string name, Rect at, std::string text, std::string description, FontRole font = FontRole::Small);
+Control plotArea(std::string name, Rect at, std::string accessibleName, std::string accessibleDescription);
+Control resultGrid(std::string name, Rect at, int columns, int rows, std::string accessibleName,
+                   std::string accessibleDescription);
+
+// The first control of `controls` named `controlName`, or null.
+const Control *findControl(const std::vector<Control> &controls, std::string_view controlName);
+
+// The controls a lesson sets in the order they stand (common/lesson.h): the sliders and the
+// edit boxes.
+void appendLessonControls(LessonControls &table, const std::vector<Control> &controls);
+
+// A control as JSON, as toJson writes it among a tab's controls.
+void appendControlJson(std::string &out, const Control &control);
 
 // The settings of a slider tab's sliders, in the order the sliders stand in its controls.
 struct SliderState

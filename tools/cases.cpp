@@ -2,7 +2,9 @@
 // tabs over a grid of positions, presses of the two transient tabs over a table of inputs
 // (faults included) with their readouts, table cells and a digest of their plot surfaces and
 // traces, and digests of the arithmetic, the number text and the elementary functions over
-// random operands. Every target must print the same bytes (tests/cross/).
+// random operands, and digests of the six tabs' descriptions and the lesson's table of controls
+// as their JSON. Every target must print the same bytes (tests/cross/).
+#include "app/lessonapi.h"
 #include "circuits/kirchhoff.h"
 #include "circuits/ohm.h"
 #include "circuits/power.h"
@@ -339,6 +341,17 @@ void digests()
     line("exp " + exp.text() + ", sin " + sin.text() + ", cos " + cos.text() + ", atan " + atan.text());
 }
 
+void descriptions()
+{
+    line("# descriptions");
+    Digest tabs, controls;
+    for (int tab = 0; tab < vorneta_tab_count(); ++tab)
+        tabs.add(std::string(vorneta_tab_json(tab)));
+    controls.add(std::string(vorneta_lesson_controls()));
+    line("tabs " + tabs.text() + ", lesson controls " + controls.text());
+    line(vorneta_lesson_check("TrackBar1=-12\nCzas=0,5\nPageControl1=TabSheet6\nTrackBar15=181"));
+}
+
 }  // namespace
 
 int main()
@@ -346,5 +359,6 @@ int main()
     sliders();
     presses();
     digests();
+    descriptions();
     return 0;
 }

@@ -44,7 +44,7 @@ void steps(std::string &out)
 {
     out += "\"steps\":[";
     const char *comma = "";
-    for (int tab = 0; tab < vorneta_tab_count(); ++tab) {
+    for (int tab = 0; tab < static_cast<int>(sliderLessons().size()); ++tab) {
         const std::unique_ptr<vorneta_lesson, decltype(&vorneta_lesson_free)> lesson(vorneta_lesson_new(tab),
                                                                                      &vorneta_lesson_free);
         const std::vector<const Control *> sliders = sliderLessons()[static_cast<std::size_t>(tab)]->sliders();

@@ -7,6 +7,7 @@
 #include "circuits/power.h"
 #include "common/errors.h"
 #include "app/lessonapi.h"
+#include "transients/transientlesson.h"
 
 #include <gtest/gtest.h>
 
@@ -125,13 +126,18 @@ TEST(SliderLessons, JsonCarriesEveryFieldOfItsKind)
 
 TEST(LessonApi, DescribesEveryTab)
 {
-    ASSERT_EQ(vorneta_tab_count(), 4);
+    ASSERT_EQ(vorneta_tab_count(), 6);
     for (int tab = 0; tab < 4; ++tab) {
         const std::string json = vorneta_tab_json(tab);
         EXPECT_EQ(json, toJson(*sliderLessons()[static_cast<std::size_t>(tab)]));
         EXPECT_EQ(json.rfind("{\"kind\":\"sliders\",\"name\":\"TabSheet" + std::to_string(tab + 1) + "\"", 0), 0u);
     }
-    for (int tab : {-1, 4})
+    for (int tab = 4; tab < 6; ++tab) {
+        const std::string json = vorneta_tab_json(tab);
+        EXPECT_EQ(json, toJson(*transientLessons()[static_cast<std::size_t>(tab - 4)]));
+        EXPECT_EQ(json.rfind("{\"kind\":\"transient\",\"name\":\"TabSheet" + std::to_string(tab + 1) + "\"", 0), 0u);
+    }
+    for (int tab : {-1, 6})
         EXPECT_STREQ(vorneta_tab_json(tab), R"({"error":"nie ma takiej zakładki"})");
     EXPECT_EQ(vorneta_lesson_new(4), nullptr);
 }

@@ -3,7 +3,8 @@
 // writes them, with the decimal comma left as it is so that a link stays readable; "+" is a plus,
 // not a space, as the lesson file knows no other meaning for it.
 
-export interface LessonPair { id: string; value: string | null }
+// A parameter: its place in the query (counted from 0, the empty ones too), id and value.
+export interface LessonPair { place: number; id: string; value: string | null }
 
 // Where a pair stands, as a message names it: "parametr 2".
 export function placeOfParameter(index: number): string {
@@ -26,7 +27,8 @@ export function lessonLink(address: string, pairs: [string, string][]): string {
 }
 
 // The pairs of a query ("?a=1&b=2", the "?" optional), in order; empty parameters ("&&") are
-// skipped. A parameter whose "%" escapes are not UTF-8 gets a message in Polish.
+// passed over but counted, as the core counts them. A parameter whose "%" escapes are not UTF-8,
+// or that holds a line end, gets a message in Polish.
 export function parseLessonQuery(search: string): { pairs: LessonPair[] } | { error: string } {
   const query = search.startsWith('?') ? search.slice(1) : search;
   const pairs: LessonPair[] = [];
@@ -37,21 +39,26 @@ export function parseLessonQuery(search: string): { pairs: LessonPair[] } | { er
     const at = part.indexOf('=');
     let pair: LessonPair;
     try {
-      pair = { id: decodeURIComponent(at < 0 ? part : part.slice(0, at)), value: at < 0 ? null : decodeURIComponent(part.slice(at + 1)) };
+      pair = { place: i, id: decodeURIComponent(at < 0 ? part : part.slice(0, at)), value: at < 0 ? null : decodeURIComponent(part.slice(at + 1)) };
     } catch {
-      return { error: `${placeOfParameter(pairs.length)}: zapis „${part.slice(0, 40)}” ma niepoprawny kod po znaku „%” – znaki spoza ASCII zapisuje się w UTF-8, np. „%C4%85” to „ą”` };
+      return { error: `${placeOfParameter(i)}: zapis „${part.slice(0, 40)}” ma niepoprawny kod po znaku „%” – znaki spoza ASCII zapisuje się w UTF-8, np. „%C4%85” to „ą”` };
     }
     // A lesson is lines of text: a line end or a zero inside a parameter would make it another one.
     if (/[\r\n\0]/.test(pair.id + (pair.value ?? '')))
-      return { error: `${placeOfParameter(pairs.length)}: parametr zawiera koniec wiersza albo znak o kodzie 0, których nie ma w żadnym polu lekcji` };
+      return { error: `${placeOfParameter(i)}: parametr zawiera koniec wiersza albo znak o kodzie 0, których nie ma w żadnym polu lekcji` };
     pairs.push(pair);
   }
   return { pairs };
 }
 
-// The pairs as the lesson file's lines, for the core to check.
+// The pairs as the lesson file's lines, each on the line of its place, for the core to check.
 export function lessonText(pairs: LessonPair[]): string {
-  return pairs.map((p) => (p.value === null ? p.id : `${p.id}=${p.value}`)).join('\n');
+  const lines: string[] = [];
+  for (const p of pairs) {
+    while (lines.length < p.place) lines.push('');
+    lines.push(p.value === null ? p.id : `${p.id}=${p.value}`);
+  }
+  return lines.join('\n');
 }
 
 // The setup of every control a lesson carries, read from the page by id: the tab in front

@@ -19,7 +19,7 @@ test('a setup goes through the link and comes back the same, whatever its texts 
     const address = link.lessonLink('file:///home/nauczyciel/vorneta.html?Stare=1#koniec', pairs);
     assert.match(address, /^file:\/\/\/home\/nauczyciel\/vorneta\.html\?[^#\s]*$/);
     const parsed = link.parseLessonQuery(new URL(address).search);
-    assert.deepEqual(parsed.pairs, pairs.map(([id, value]) => ({ id, value })), address);
+    assert.deepEqual(parsed.pairs, pairs.map(([id, value], place) => ({ place, id, value })), address);
   }
   // The example as a teacher would type it, readable in the address.
   assert.equal(link.lessonQuery([['PageControl1', 'TabSheet6'], ['CzasRC', '0,06']]), 'PageControl1=TabSheet6&CzasRC=0,06');
@@ -30,20 +30,21 @@ test('a query typed by hand: pairs as they stand, and a broken escape named by i
   const cases = [
     ['', []],
     ['?', []],
-    ['?a=1&&b=', [{ id: 'a', value: '1' }, { id: 'b', value: '' }]],
-    ['?TrackBar1', [{ id: 'TrackBar1', value: null }]],
-    ['?x=1=2', [{ id: 'x', value: '1=2' }]],
-    ['?Edit1=1+2', [{ id: 'Edit1', value: '1+2' }]],
-    ['?Edit1=%C4%85', [{ id: 'Edit1', value: 'ą' }]],
+    ['?a=1&&b=', [{ place: 0, id: 'a', value: '1' }, { place: 2, id: 'b', value: '' }]],
+    ['?TrackBar1', [{ place: 0, id: 'TrackBar1', value: null }]],
+    ['?x=1=2', [{ place: 0, id: 'x', value: '1=2' }]],
+    ['?Edit1=1+2', [{ place: 0, id: 'Edit1', value: '1+2' }]],
+    ['?Edit1=%C4%85', [{ place: 0, id: 'Edit1', value: 'ą' }]],
   ];
   for (const [search, pairs] of cases) assert.deepEqual(link.parseLessonQuery(search), { pairs }, search);
   for (const [search, place] of [['?Edit1=%E2%82', 'parametr 1'], ['?a=1&b=%zz', 'parametr 2'], ['?%FF=1', 'parametr 1'],
-    ['?a=1&&Edit1=x%0ATrackBar1=3', 'parametr 2'], ['?Edit1=%0D', 'parametr 1'], ['?Edit%00=1', 'parametr 1']]) {
+    ['?a=1&&Edit1=x%0ATrackBar1=3', 'parametr 3'], ['?Edit1=%0D', 'parametr 1'], ['?Edit%00=1', 'parametr 1']]) {
     const parsed = link.parseLessonQuery(search);
     assert.ok('error' in parsed, search);
     assert.ok(parsed.error.startsWith(`${place}: `), parsed.error);
   }
-  assert.equal(link.lessonText([{ id: 'a', value: '1' }, { id: 'b', value: null }]), 'a=1\nb');
+  // Each on the line of its place, so that the core names the parameter the address has there.
+  assert.equal(link.lessonText(link.parseLessonQuery('?a=1&&b&c=').pairs), 'a=1\n\nb\nc=');
 });
 
 test('the menu bar from the keyboard: Alt or F10 in and out, arrows round, Enter runs, Escape steps back', () => {
