@@ -1,5 +1,7 @@
 #include "app/pressapi.h"
 
+#include "app/shellpictures.h"
+
 #include "circuits/diagrams.h"
 #include "common/drawing.h"
 #include "common/errors.h"
@@ -98,7 +100,9 @@ const char *vorneta_picture(const char *name)
     const std::string_view n = name ? name : "";
     if (const auto found = made.find(n); found != made.end())
         return found->second.c_str();
-    drawing::Picture (*const make)() = n == "Image1" ? ohmDiagram
+    drawing::Picture (*const make)() = n == "splash" ? splashPicture
+        : n == "icon"                                ? +[] { return programIconPicture(32); }
+        : n == "Image1"                              ? ohmDiagram
         : n == "Image2"                              ? kirchhoffCurrentDiagram
         : n == "Image3"                              ? kirchhoffVoltageDiagram
         : n == "Image4"                              ? powerDiagram

@@ -13,8 +13,9 @@
 extern "C" {
 #endif
 
-// A picture's display list as JSON (common/drawing.h), by the control's name ("Image1"); "" for a
-// name that is no picture of the core's. The text stays valid for the whole run.
+// A picture's display list as JSON (common/drawing.h), by the control's name ("Image1"), or
+// "splash" for the splash screen's and "icon" for the program icon at 32 pixels; "" for a name
+// that is no picture of the core's. The text stays valid for the whole run.
 const char *vorneta_picture(const char *name);
 
 // A transient tab in use, its plot framed and its table headed as at start; null for a tab that

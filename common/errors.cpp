@@ -39,4 +39,9 @@ std::string errorBoxText(const std::string &message)
     return message;
 }
 
+const char *errorBoxTitle()
+{
+    return "Współpraca aplikacji z pomocą Windows";
+}
+
 }  // namespace vorneta

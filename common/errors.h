@@ -85,4 +85,7 @@ public:
 // its last character comes after the full stop in the character table.
 std::string errorBoxText(const std::string &message);
 
+// The error box's title, the application's title: "Współpraca aplikacji z pomocą Windows".
+const char *errorBoxTitle();
+
 }  // namespace vorneta

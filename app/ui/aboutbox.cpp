@@ -1,5 +1,6 @@
 #include "app/ui/aboutbox.h"
 
+#include "app/shell.h"
 #include "app/shellpictures.h"
 
 #include "common/ui/helpmarks.h"
@@ -24,16 +25,37 @@ namespace vorneta {
 
 namespace {
 
-const QColor kBlue(0, 0, 255);
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font)
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QFont &font, Colour colour)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
-    setTextColour(label, kBlue);
+    setTextColour(label, QColor::fromRgb(colour));
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QRect rectOf(const ShellRect &r)
+{
+    return {r.x, r.y, r.width, r.height};
+}
+
+// The program's font, or a named one with Liberation Sans, which has its letters' widths, where
+// it is missing.
+QFont fontOf(const ShellFont &f)
+{
+    QFont font;
+    if (f.family.empty()) {
+        font = programFont(f.pixelSize);
+    } else {
+        font = QFont(qtText(f.family));
+        font.setFamilies({qtText(f.family), QStringLiteral("Liberation Sans")});
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(f.pixelSize);
+    }
+    if (f.underline)
+        font.setUnderline(true);
+    return font;
 }
 
 }  // namespace
@@ -44,62 +66,54 @@ TForm2::TForm2(QWidget *parent)
                   | Qt::MSWindowsFixedSizeDialogHint),
       opener_([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
-    setObjectName(QStringLiteral("Form2"));
+    const AboutBoxShell &a = programShell().about;
+    setObjectName(qtText(a.name));
     // F1 in the box opens the help on the menu that shows it.
-    setHelpKeyword(this, QStringLiteral("O programie"));
-    setWindowTitle(QStringLiteral("O programie"));
-    setFixedSize(321, 200);
+    setHelpKeyword(this, qtText(a.helpKeyword));
+    setWindowTitle(qtText(a.title));
+    setFixedSize(a.width, a.height);
     setSizeGripEnabled(false);
 
     setColour(this, QPalette::Window, palette().color(QPalette::Button));
 
     Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    placeAt100(Bevel1, {56, 8, 257, 153});
+    Bevel1->setObjectName(qtText(a.bevel));
+    placeAt100(Bevel1, rectOf(a.bevelPlace));
     Bevel1->setFrameShape(QFrame::Box);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
     // The icon at 100 %, drawn at whatever zoom the box is shown at.
-    Image1 = makePicture(this, "Image1", {8, 8, 33, 33}, [] { return programIconPicture(32); });
+    Image1 = makePicture(this, a.picture.c_str(), rectOf(a.picturePlace), [] { return programIconPicture(32); });
 
-    Label3 = makeLabel(this, "Label3",
-                       QStringLiteral("Obwody elektryczne w ćwiczeniach. "
-                                      "Dla wszystkich, którzy uczą się elektrotechniki"),
-                       programFont(16));
-    placeAt100(Label3, {64, 16, 238, 60});
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The labels in the order they are made: Label3, Label4, Label1, Label2.
+    QLabel *TForm2::*const members[] = {&TForm2::Label3, &TForm2::Label4, &TForm2::Label1, &TForm2::Label2};
+    for (std::size_t i = 0; i < a.labels.size(); ++i) {
+        const ShellLabel &l = a.labels[i];
+        QLabel *label = makeLabel(this, l.name.c_str(), qtText(l.text), fontOf(l.font), a.textColour);
+        if (l.place.width > 0) {
+            placeAt100(label, rectOf(l.place));
+        } else {
+            label->move(l.place.x, l.place.y);
+            label->adjustSize();
+            placeAt100(label, label->geometry());
+            setFitsText(label);
+        }
+        if (l.wordWrap) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+        this->*members[i] = label;
+    }
 
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Wersja 1.9"), programFont(11));
-    Label4->move(64, 88);
-    Label4->adjustSize();
-    placeAt100(Label4, Label4->geometry());
-    setFitsText(Label4);
-
-    QFont arial(QStringLiteral("Arial"));
-    arial.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    arial.setStyleHint(QFont::SansSerif);
-    arial.setPixelSize(13);
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Wydanie 2026, Zespół Vorneta"), arial);
-    placeAt100(Label1, {64, 112, 243, 16});
-
-    QFont link = programFont(13);
-    link.setUnderline(true);
-    Label2 = makeLabel(this, "Label2", contactAddress(), link);
-    Label2->move(64, 136);
-    Label2->adjustSize();
-    placeAt100(Label2, Label2->geometry());
-    setFitsText(Label2);
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->installEventFilter(this);
     // Reached by Tab after OK too: Enter or the space bar opens the mail then, as a click does.
     Label2->setFocusPolicy(Qt::TabFocus);
-    describe(Label2, QStringLiteral("Adres e-mail ") + contactAddress(),
-             QStringLiteral("Kliknięcie, Enter albo spacja otwiera nową wiadomość e-mail."));
+    describe(Label2, qtText(a.linkName), qtText(a.linkDescription));
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    placeAt100(Button1, {56, 168, 75, 25});
+    Button1 = new QPushButton(qtText(a.buttonCaption), this);
+    Button1->setObjectName(qtText(a.button));
+    placeAt100(Button1, rectOf(a.buttonPlace));
     Button1->setDefault(false);
     connectGuarded(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     setTabOrder(Button1, Label2);
@@ -110,7 +124,7 @@ TForm2::~TForm2() = default;
 
 QString TForm2::contactAddress()
 {
-    return QStringLiteral("kontakt@vorneta.example");
+    return qtText(programShell().about.contactAddress);
 }
 
 void TForm2::setUrlOpener(UrlOpener opener)

@@ -1,6 +1,7 @@
 #include "app/ui/mainwindow.h"
 
 #include "app/lessoncontrols.h"
+#include "app/shell.h"
 #include "app/ui/aboutbox.h"
 #include "app/ui/helplayer.h"
 #include "app/ui/windowzoom.h"
@@ -44,8 +45,8 @@ TForm1::TForm1(HelpLayer &help, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       help_(help)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vorneta 1.9"));
+    setObjectName(qtText(programShell().windowName));
+    setWindowTitle(qtText(programShell().windowTitle));
     setProperty(HelpLayer::keywordProperty, QStringLiteral("1"));
 
     setColour(this, QPalette::Window, palette().color(QPalette::Button));
@@ -95,69 +96,62 @@ TForm1::TForm1(HelpLayer &help, QWidget *parent)
 
 void TForm1::buildMenu()
 {
-    struct Item
-    {
-        QAction *TForm1::*action;
-        const char *name;
-        QString caption;
-        void (TForm1::*handler)();
-    };
-    struct Level
-    {
-        QMenu *TForm1::*menu;
-        const char *name;
-        QString caption;
-        std::vector<Item> items;
-    };
-    const std::vector<Level> levels = {
+    // The menus and their items as the shell lists them; the members that name them, in the same
+    // order.
+    const std::vector<std::pair<QMenu * TForm1::*, std::vector<QAction *TForm1::*>>> members = {
         {&TForm1::Menu1,
-         "Menu1",
-         QStringLiteral("Menu"),
-         {{&TForm1::PrawoOhma1, "PrawoOhma1", QStringLiteral("Prawo Ohma"), &TForm1::PrawoOhma1Click},
-          {&TForm1::IprawoKirch1, "IprawoKirch1", QStringLiteral("I prawo Kirchhoffa"), &TForm1::IprawoKirch1Click},
-          {&TForm1::IIprawoKirchoffa1, "IIprawoKirchoffa1", QStringLiteral("II prawo Kirchoffa"),
-           &TForm1::IIprawoKirchoffa1Click},
-          {&TForm1::Pomiarmocy1, "Pomiarmocy1", QStringLiteral("Pomiar mocy"), &TForm1::Pomiarmocy1Click},
-          {&TForm1::adowaniekondensatora1, "adowaniekondensatora1", QStringLiteral("Ładowanie kondensatora"),
-           &TForm1::adowaniekondensatora1Click},
-          {&TForm1::Koniec1, "Koniec1", QStringLiteral("Obwód RC"), &TForm1::Koniec1Click},
-          {&TForm1::K1, "K1", QStringLiteral("Koniec"), &TForm1::K1Click}}},
-        {&TForm1::Pomoc1,
-         "Pomoc1",
-         QStringLiteral("Pomoc"),
-         {{&TForm1::Pomoc2, "Pomoc2", QStringLiteral("Pomoc"), &TForm1::Pomoc2Click},
-          {&TForm1::Oprogramie1, "Oprogramie1", QStringLiteral("O programie"), &TForm1::Oprogramie1Click}}},
+         {&TForm1::PrawoOhma1, &TForm1::IprawoKirch1, &TForm1::IIprawoKirchoffa1, &TForm1::Pomiarmocy1,
+          &TForm1::adowaniekondensatora1, &TForm1::Koniec1, &TForm1::K1}},
+        {&TForm1::Pomoc1, {&TForm1::Pomoc2, &TForm1::Oprogramie1}},
     };
+    const Shell &shell = programShell();
 
     QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setObjectName(qtText(shell.menuBar));
     bar->setNativeMenuBar(false);
 
     // Access keys are chosen per level from the captions; the captions carry no marks.
     QStringList topCaptions;
-    for (const Level &level : levels)
-        topCaptions << level.caption;
+    for (const ShellMenu &level : shell.menus)
+        topCaptions << qtText(level.caption);
     const std::vector<int> topKeys = accessKeyPositions(topCaptions);
 
-    for (size_t l = 0; l < levels.size(); ++l) {
-        const Level &level = levels[l];
-        QMenu *menu = bar->addMenu(withAccessKeyMark(level.caption, topKeys[l]));
-        menu->setObjectName(QString::fromLatin1(level.name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(level.name));
-        this->*level.menu = menu;
+    for (size_t l = 0; l < shell.menus.size(); ++l) {
+        const ShellMenu &level = shell.menus[l];
+        QMenu *menu = bar->addMenu(withAccessKeyMark(topCaptions[static_cast<qsizetype>(l)], topKeys[l]));
+        menu->setObjectName(qtText(level.name));
+        menu->menuAction()->setObjectName(qtText(level.name));
+        this->*members[l].first = menu;
 
         QStringList captions;
-        for (const Item &item : level.items)
-            captions << item.caption;
+        for (const ShellItem &item : level.items)
+            captions << qtText(item.caption);
         const std::vector<int> keys = accessKeyPositions(captions);
         for (size_t i = 0; i < level.items.size(); ++i) {
-            const Item &item = level.items[i];
-            QAction *action = menu->addAction(withAccessKeyMark(item.caption, keys[i]));
-            action->setObjectName(QString::fromLatin1(item.name));
-            const auto handler = item.handler;
-            connectGuarded(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-            this->*item.action = action;
+            const ShellItem &item = level.items[i];
+            QAction *action = menu->addAction(withAccessKeyMark(captions[static_cast<qsizetype>(i)], keys[i]));
+            action->setObjectName(qtText(item.name));
+            connectGuarded(action, &QAction::triggered, this, [this, at = &item] { run(*at); });
+            this->*members[l].second[i] = action;
         }
+    }
+}
+
+// What a menu item stands for.
+void TForm1::run(const ShellItem &item)
+{
+    using Handler = void (TForm1::*)();
+    static constexpr Handler showTab[] = {
+        &TForm1::PrawoOhma1Click,  &TForm1::IprawoKirch1Click,          &TForm1::IIprawoKirchoffa1Click,
+        &TForm1::Pomiarmocy1Click, &TForm1::adowaniekondensatora1Click, &TForm1::Koniec1Click};
+    switch (item.command) {
+    case ShellCommand::ShowTab: (this->*showTab[item.tab])(); break;
+    case ShellCommand::Quit: K1Click(); break;
+    case ShellCommand::Help: Pomoc2Click(); break;
+    case ShellCommand::About: Oprogramie1Click(); break;
+    case ShellCommand::SaveLesson: lessons_->save(this); break;
+    case ShellCommand::OpenLesson: lessons_->open(this); break;
+    case ShellCommand::CopyLessonLink: break;
     }
 }
 
@@ -189,18 +183,20 @@ void TForm1::wireLessons()
 {
     lessons_ = new LessonFiles(PageControl1, lessonControls(), RememberedSaveDialog::modal(), this);
     lessons_->acceptDrops(this);
-    const auto command = [this](const char *name, const QString &caption, QKeySequence keys, auto handler) {
-        auto *action = new QAction(caption, this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(keys);
+    // The commands the desktop has, in the shell's order: "Zapisz lekcję…", "Otwórz lekcję…".
+    std::vector<QAction *> commands;
+    for (const ShellItem &item : programShell().lessonCommands) {
+        if (!item.desktop)
+            continue;
+        auto *action = new QAction(qtText(item.caption), this);
+        action->setObjectName(qtText(item.name));
+        action->setShortcut(QKeySequence(qtText(item.keys), QKeySequence::PortableText));
         addAction(action);
-        connectGuarded(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    ZapiszLekcje1 = command("ZapiszLekcje1", QStringLiteral("Zapisz lekcję…"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                            [this] { lessons_->save(this); });
-    OtworzLekcje1 = command("OtworzLekcje1", QStringLiteral("Otwórz lekcję…"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                            [this] { lessons_->open(this); });
+        connectGuarded(action, &QAction::triggered, this, [this, at = &item] { run(*at); });
+        commands.push_back(action);
+    }
+    ZapiszLekcje1 = commands.at(0);
+    OtworzLekcje1 = commands.at(1);
 
     QTabBar *strip = PageControl1->tabBar();
     strip->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -208,7 +204,7 @@ void TForm1::wireLessons()
         guarded(
             [this, strip, at] {
                 QMenu menu(this);
-                menu.setObjectName(QStringLiteral("PopupMenu1"));
+                menu.setObjectName(qtText(programShell().lessonMenu));
                 menu.addAction(ZapiszLekcje1);
                 menu.addAction(OtworzLekcje1);
                 followProgramZoom(&menu);

@@ -14,6 +14,8 @@ class QTabWidget;
 
 namespace vorneta {
 
+struct ShellItem;
+
 class CapacitorTab;
 class HelpLayer;
 class LessonFiles;
@@ -89,6 +91,7 @@ protected:
 
 private:
     void buildMenu();
+    void run(const ShellItem &item);
     void wireTransientTabs();
     void wireLessons();
     void activateOnce();

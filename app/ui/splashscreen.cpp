@@ -1,5 +1,6 @@
 #include "app/ui/splashscreen.h"
 
+#include "app/shell.h"
 #include "app/shellpictures.h"
 #include "app/ui/mainwindow.h"
 #include "common/ui/controls.h"
@@ -14,21 +15,23 @@ namespace vorneta {
 
 TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Vorneta"));
-    setFixedSize(409, 402);
+    const SplashShell &shell = programShell().splash;
+    setObjectName(qtText(shell.name));
+    setWindowTitle(qtText(shell.title));
+    setFixedSize(shell.width, shell.height);
 
     // The timer counts from here, while the rest of the program is being created.
     Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(5000);
+    Timer1->setObjectName(qtText(shell.timer));
+    Timer1->setInterval(shell.milliseconds);
     connectGuarded(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     Timer1->start();
 
-    setColour(this, QPalette::Window, QColor(0, 255, 0));
+    setColour(this, QPalette::Window, QColor::fromRgb(shell.background));
     setAutoFillBackground(true);
 
-    Image1 = makePicture(this, "Image1", {8, 0, 401, 401}, splashPicture);
+    const ShellRect &at = shell.picturePlace;
+    Image1 = makePicture(this, shell.picture.c_str(), {at.x, at.y, at.width, at.height}, splashPicture);
 }
 
 void TForm3::setMainWindow(std::function<TForm1 *()> form1)

@@ -15,7 +15,7 @@ namespace vorneta {
 
 QString applicationTitle()
 {
-    return QStringLiteral("Współpraca aplikacji z pomocą Windows");
+    return QString::fromUtf8(errorBoxTitle());
 }
 
 void showErrorBox(const QString &message, QWidget *parent)

@@ -1,6 +1,9 @@
 // The core as the page calls it, through WebAssembly: the lessons' descriptions and slider steps
 // (app/lessonapi.h), the presses and pictures (app/pressapi.h). Texts are UTF-8.
 
+import type { Shell } from './shell';
+
+export type LessonCheck = { settings: { id: string; value: string; number: number }[] } | { error: string };
 export interface PressAnswer { error: string | null; readouts: Record<string, string> }
 export interface StepAnswer { readouts?: Record<string, string>; error?: string }
 
@@ -55,6 +58,18 @@ export class Core {
     }
     return JSON.parse(this.text(this.call('vorneta_lesson_step', ['number', 'string', 'number', 'number'], lesson, slider,
       position, separator.charCodeAt(0))));
+  }
+
+  // The program's shell: the window's title, the menus, the about box, the splash (app/shell.h).
+  shell(): Shell {
+    return JSON.parse(this.text(this.call('vorneta_shell_json', []))) as Shell;
+  }
+
+  // A lesson's "Id=value" lines (the address's parameters, decoded) checked against the program's
+  // controls as a lesson file's are: the settings in order, or the message of the first pair that
+  // is wrong, naming it as "parametr N".
+  checkLesson(text: string): LessonCheck {
+    return JSON.parse(this.text(this.call('vorneta_lesson_check', ['string'], text))) as LessonCheck;
   }
 
   pictureJson(name: string): string {

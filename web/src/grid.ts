@@ -20,7 +20,7 @@ export interface Grid {
   // The cell at row r, column c, as the desktop's grid counts them (row 0 the headings).
   cell(row: number, column: number): HTMLElement;
 }
-import { popUpMenu } from './menu';
+import { popUpMenu } from './popup';
 
 interface At { row: number; column: number }
 type Block = readonly [number, number, number, number];

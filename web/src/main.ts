@@ -4,6 +4,7 @@ import { buildSliderTab, type BuiltTab, type SliderLesson } from './lesson';
 import { buildTransientTab, type TransientLesson } from './transient';
 import { paintPicture, type Picture } from './picture';
 import { pageOf, showHelp } from './help';
+import { buildFrame, openAddressLesson, startSplash } from './frame';
 
 declare const createVornetaCore: () => Promise<CoreModule>;
 
@@ -100,11 +101,15 @@ function fitToWidth(): void {
 async function start(): Promise<void> {
   helpOnF1();
   const core = new Core(await createVornetaCore());
+  const frame = buildFrame(core, errorBox);
   const tabs = buildTabs(core);
   fitToWidth();
+  startSplash(core, frame.shell);
+  openAddressLesson(core, location.search, errorBox);
   (window as unknown as { vorneta: unknown }).vorneta = {
     core,
     tabs,
+    frame,
     paintPicture,
     picture: (name: string) => JSON.parse(core.pictureJson(name)) as Picture,
   };

@@ -5,7 +5,7 @@ import { addCommonControl, place, tabPanel, type BuiltTab, type Control } from '
 import { buildGrid, type Grid, type GridCore } from './grid';
 import { paintPlot, plotImage, type PlotCore, type PlotLabel } from './plot';
 import { saveBytes } from './download';
-import { popUpMenu } from './menu';
+import { popUpMenu } from './popup';
 import { toSvg } from './svg';
 import type { Picture } from './picture';
 import type { PressAnswer } from './core';
