@@ -31,7 +31,8 @@ export function paintPlot(canvas: HTMLCanvasElement, core: PlotCore, tab: number
   paintPicture(ctx, picture);
 }
 
-// A text shown over the plot (a scale's reading, a curve's key), in plot pixels.
+// A text shown over the plot (a scale's reading, a curve's key), in plot pixels: its box, its
+// text, colour, background (none: the plot shows through) and character height.
 export interface PlotLabel {
   left: number;
   top: number;
@@ -43,12 +44,18 @@ export interface PlotLabel {
   fontSize: number;
 }
 
-// The plot with its labels as one picture for a PNG file: the surface at scale 1, the vectors of
-// what it shows at a larger one.
-export function plotImage(core: PlotCore, tab: number, labels: PlotLabel[], scale: number, font: string): HTMLCanvasElement {
-  const canvas = document.createElement('canvas');
-  paintPlot(canvas, core, tab, scale);
-  const ctx = context(canvas);
+// The box of a label's text: as high as a line of it (as the page sets a readout's line) and as
+// wide as the text.
+export function labelBox(text: string, fontSize: number, font: string): { width: number; height: number } {
+  measure ??= document.createElement('canvas').getContext('2d');
+  if (!measure) throw new Error('Przeglądarka nie udostępnia rysowania na płótnie.');
+  measure.font = `${fontSize}px ${font}`;
+  return { width: Math.ceil(measure.measureText(text).width), height: Math.round(fontSize * 1.25) };
+}
+let measure: CanvasRenderingContext2D | null = null;
+
+// Draws the labels over what `ctx` holds, `scale` canvas pixels to a plot pixel.
+export function paintPlotLabels(ctx: CanvasRenderingContext2D, labels: PlotLabel[], scale: number, font: string): void {
   ctx.setTransform(scale, 0, 0, scale, 0, 0);
   ctx.textBaseline = 'top';
   for (const label of labels) {
@@ -61,5 +68,22 @@ export function plotImage(core: PlotCore, tab: number, labels: PlotLabel[], scal
     ctx.fillStyle = label.colour;
     ctx.fillText(label.text, label.left, label.top + Math.max(0, (label.height - label.fontSize) / 2));
   }
+}
+
+// The labels alone on a canvas of their own over the plot, so that the plot's canvas stays the
+// surface itself: cleared and drawn again at `ratio` canvas pixels per plot pixel.
+export function paintLabelLayer(canvas: HTMLCanvasElement, width: number, height: number, labels: PlotLabel[],
+  ratio: number, font: string): void {
+  canvas.width = Math.ceil(width * ratio);
+  canvas.height = Math.ceil(height * ratio);
+  paintPlotLabels(context(canvas), labels, ratio, font);
+}
+
+// The plot with its labels as one picture for a PNG file: the surface at scale 1, the vectors of
+// what it shows at a larger one.
+export function plotImage(core: PlotCore, tab: number, labels: PlotLabel[], scale: number, font: string): HTMLCanvasElement {
+  const canvas = document.createElement('canvas');
+  paintPlot(canvas, core, tab, scale);
+  paintPlotLabels(context(canvas), labels, scale, font);
   return canvas;
 }

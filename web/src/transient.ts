@@ -3,7 +3,7 @@
 // "Zapis tabeli" giving the table's file, and the plot saved as PNG or SVG.
 import { addCommonControl, place, tabPanel, type BuiltTab, type Control } from './lesson';
 import { buildGrid, type Grid, type GridCore } from './grid';
-import { paintPlot, plotImage, type PlotCore, type PlotLabel } from './plot';
+import { labelBox, paintLabelLayer, paintPlot, plotImage, type PlotCore, type PlotLabel } from './plot';
 import { saveBytes } from './download';
 import { popUpMenu } from './popup';
 import { toSvg } from './svg';
@@ -44,10 +44,15 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
   const overPlot: { control: Control; element: HTMLElement }[] = [];
   const plotControl = lesson.controls.find((c) => c.name === lesson.plot);
   let canvas: HTMLCanvasElement | null = null;
+  let labelLayer: HTMLCanvasElement | null = null;
   let grid: Grid | null = null;
 
   const repaint = () => {
-    if (canvas) paintPlot(canvas, core, index, window.devicePixelRatio || 1);
+    const ratio = window.devicePixelRatio || 1;
+    if (canvas) paintPlot(canvas, core, index, ratio);
+    if (labelLayer && plotControl) {
+      paintLabelLayer(labelLayer, plotControl.geometry[2], plotControl.geometry[3], labels(), ratio, fontFamily);
+    }
   };
   const press = () => {
     const answer = core.press(index, lesson.inputs.map((name) => edits.get(name)?.value ?? ''), separator);
@@ -63,8 +68,7 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
   const labels = (): PlotLabel[] => overPlot.map(({ control, element }) => ({
     left: control.geometry[0] - plotControl!.geometry[0],
     top: control.geometry[1] - plotControl!.geometry[1],
-    width: element.offsetWidth,
-    height: element.offsetHeight,
+    ...labelBox(element.textContent ?? '', control.fontSize ?? 11, fontFamily),
     text: element.textContent ?? '',
     colour: control.colour ?? '#000000',
     background: control.background ?? null,
@@ -102,9 +106,11 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
     if (made) {
       if (c.kind === 'readout') readouts.set(c.name, made);
       if (c.overPlot) {
+        // The texts over the plot are part of its picture, drawn on a layer over it as the
+        // picture files draw them; their elements stay for a screen reader, out of sight. The
+        // plot's own name and description say what its captions show (the curves' keys in their
+        // colours, the axis' name); its readouts stay, as live regions.
         made.classList.add('over-plot');
-        // The plot's own name and description say what its captions show (the curves' keys in
-        // their colours, the axis' name); its readouts stay, as live regions.
         if (c.kind === 'caption') made.setAttribute('aria-hidden', 'true');
         overPlot.push({ control: c, element: made });
       }
@@ -173,6 +179,11 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
         });
         panel.append(plot);
         canvas = plot;
+        labelLayer = document.createElement('canvas');
+        place(labelLayer, c, true);
+        labelLayer.id = `${c.name}-labels`;
+        labelLayer.className = 'plot-labels';
+        labelLayer.setAttribute('aria-hidden', 'true');
         focusable.set(c.name, plot);
         const watch = () => {
           matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
@@ -198,6 +209,8 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
     }
   }
   repaint();
+  // The labels' font may come after the first drawing.
+  document.fonts?.ready.then(repaint).catch(() => undefined);
 
   // The keyboard goes through the tab's controls in its order: the document's order, so they come
   // last in it, the texts over the plot staying in front of it.
@@ -205,6 +218,7 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
     const element = focusable.get(name);
     if (element) panel.append(element);
   }
+  if (labelLayer) panel.append(labelLayer);
   for (const { element } of overPlot) panel.append(element);
 
   return { panel, setSlider: () => false };

@@ -64,10 +64,23 @@ test('Ctrl+C copies the chosen block as text and HTML, as the desktop copies it'
   const copied = (b) => page.evaluate(async (b) => {
     const cellsOf = (html) => [...new DOMParser().parseFromString(html, 'text/html').querySelectorAll('tr')]
       .map((tr) => [...tr.cells].map((c) => c.textContent));
-    const [item] = await navigator.clipboard.read();
+    // The browser hands the copy to the system's clipboard a moment after the copy event; a read
+    // that meets the handing-over is read again (up to a deadline).
+    const read = async () => {
+      const [item] = await navigator.clipboard.read();
+      return { text: await (await item.getType('text/plain')).text(), html: await (await item.getType('text/html')).text() };
+    };
+    let got = null;
+    for (const deadline = Date.now() + 5000; !got;) {
+      try {
+        got = await read();
+      } catch (e) {
+        if (Date.now() > deadline || !String(e).includes('changed')) throw e;
+      }
+    }
     const { core } = window.vorneta;
     return {
-      got: { text: await (await item.getType('text/plain')).text(), html: cellsOf(await (await item.getType('text/html')).text()) },
+      got: { text: got.text, html: cellsOf(got.html) },
       want: { text: core.copyBlock(5, ...b, false), html: cellsOf(core.copyBlock(5, ...b, true)) },
     };
   }, b);
@@ -154,7 +167,7 @@ test('the plot\'s menu saves the plot as PNG and as SVG, with the labels over it
   await page.keyboard.press('Shift+F10');
   await page.keyboard.press('Escape');
   assert.equal(await page.evaluate(() => document.activeElement.id), plot);
-  assert.equal(await page.locator('[role=menu]').count(), 0);
+  assert.equal(await page.locator('.menu[role=menu]').count(), 0, 'the plot\'s menu is closed');
   await context.close();
 });
 
@@ -188,19 +201,44 @@ test('at another device pixel ratio the plot is drawn again as vectors, sharp, a
   await context.close();
 });
 
-test('axe finds nothing on a transient tab that has drawn, its menu open (the curves\' keys, part of the plot\'s picture, aside)', async () => {
+test('axe finds nothing on either transient tab once it has drawn, the plot\'s menu open; the texts over the plot are drawn on its label layer', async () => {
   const { page, context } = await openPage(browser);
-  const { panel, plot, press } = await rcTab(page);
-  await panel.locator(`#${press}`).click();
-  await panel.locator(`#${plot}`).click({ button: 'right' });
   await page.addScriptTag({ content: readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8') });
-  const result = await page.evaluate(() => window.axe.run(document));
-  // The curves' keys over the plot ("--- Uc" in the curve's pure red, as on the desktop) are part
-  // of the plot's picture, whose text the contrast rule exempts; nothing else may fail.
-  const keys = await page.evaluate(() => [...document.querySelectorAll('.over-plot[aria-hidden=true]')].map((e) => `#${e.id}`));
-  const failures = result.violations.flatMap((v) => v.nodes
-    .filter((n) => !(v.id === 'color-contrast' && keys.includes(String(n.target))))
-    .map((n) => `${v.id}: ${n.target}`));
+  const failures = [];
+  for (const tab of [4, 5]) {
+    const lesson = await page.evaluate((i) => window.vorneta.core.tab(i), tab);
+    await page.click(`#${lesson.name}-tab`);
+    const panel = page.locator(`#${lesson.name}`);
+    const inputs = tab === 5 ? rcInputs : ['0,01', '10', '100', '0,0001'];
+    for (const [k, name] of lesson.inputs.entries()) await panel.locator(`#${name}`).fill(inputs[k]);
+    await panel.locator(`#${lesson.pressButton}`).click();
+    // Every text over the plot shows on the layer, in its colour, where the description puts it.
+    const missing = await page.evaluate(([index, plot]) => {
+      const lesson = window.vorneta.core.tab(index);
+      const at = lesson.controls.find((c) => c.name === plot).geometry;
+      const layer = document.getElementById(`${plot}-labels`);
+      const ratio = layer.width / at[2];
+      const pixels = layer.getContext('2d').getImageData(0, 0, layer.width, layer.height);
+      return lesson.controls.filter((c) => c.overPlot && document.getElementById(c.name).textContent.trim())
+        .filter((c) => {
+          const [r, g, b] = [1, 3, 5].map((i) => parseInt((c.colour ?? '#000000').slice(i, i + 2), 16));
+          const x0 = Math.round((c.geometry[0] - at[0]) * ratio), y0 = Math.round((c.geometry[1] - at[1]) * ratio);
+          for (let y = Math.max(0, y0); y < Math.min(layer.height, y0 + 16 * ratio); ++y) {
+            for (let x = Math.max(0, x0); x < Math.min(layer.width, x0 + 60 * ratio); ++x) {
+              const i = (y * layer.width + x) * 4;
+              // Glyphs are antialiased: a nearly opaque pixel near the colour counts.
+              if (pixels.data[i + 3] >= 160 && Math.abs(pixels.data[i] - r) + Math.abs(pixels.data[i + 1] - g) + Math.abs(pixels.data[i + 2] - b) < 120) return false;
+            }
+          }
+          return true;
+        }).map((c) => c.name);
+    }, [tab, lesson.plot]);
+    assert.deepEqual(missing, [], `tab ${tab}: texts over the plot not drawn`);
+    await panel.locator(`#${lesson.plot}`).click({ button: 'right' });
+    const result = await page.evaluate(() => window.axe.run(document));
+    failures.push(...result.violations.flatMap((v) => v.nodes.map((n) => `tab ${tab}: ${v.id}: ${n.target}`)));
+    await page.keyboard.press('Escape');
+  }
   assert.deepEqual(failures, []);
   await context.close();
 });
