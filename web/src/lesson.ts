@@ -71,7 +71,9 @@ export function text(element: HTMLElement, c: Control): void {
   element.textContent = c.text ?? '';
   element.style.fontSize = px(c.fontSize ?? 11);
   element.style.color = c.colour ?? '#000000';
-  element.style.whiteSpace = c.kind === 'explanation' ? 'normal' : 'pre';
+  // An explanation wraps at its width and keeps its spaces, as the desktop's does: a run of them
+  // can push an equation onto a line of its own.
+  element.style.whiteSpace = c.kind === 'explanation' ? 'pre-wrap' : 'pre';
 }
 
 // A picture on a canvas as sharp as the screen: drawn again whenever the device pixel ratio

@@ -242,3 +242,23 @@ test('axe finds nothing on either transient tab once it has drawn, the plot\'s m
   assert.deepEqual(failures, []);
   await context.close();
 });
+
+test('an explanation keeps its spaces and wraps as the desktop\'s: the RC equation stands on a line of its own, whole', async () => {
+  const { page, context } = await openPage(browser);
+  const { lesson } = await rcTab(page);
+  const explanation = lesson.controls.find((c) => c.kind === 'explanation' && c.text.includes('Uwe(t)'));
+  const lines = await page.evaluate((name) => {
+    const node = document.getElementById(name).firstChild;
+    const topOf = (text) => {
+      const range = document.createRange();
+      const at = node.textContent.indexOf(text);
+      range.setStart(node, at);
+      range.setEnd(node, at + text.length);
+      return [...range.getClientRects()].map((r) => Math.round(r.top));
+    };
+    return { colon: topOf('różniczkowe:'), start: topOf('R * C'), end: topOf('Uwe(t)') };
+  }, explanation.name);
+  assert.ok(lines.start[0] > lines.colon[0], `the equation begins a line: ${JSON.stringify(lines)}`);
+  assert.equal(lines.end[0], lines.start[0], `the equation is on one line: ${JSON.stringify(lines)}`);
+  await context.close();
+});
