@@ -18,10 +18,11 @@ export function showHelp(ref: string): void {
   const frame = dialog.querySelector('iframe')!;
   const [file, anchor] = ref.split('#');
   const html = VORNETA_HELP[file] ?? VORNETA_HELP['index.html'];
+  // The title is there the moment the window opens, so it is never announced without a name.
+  dialog.querySelector('h2')!.textContent = new DOMParser().parseFromString(html, 'text/html').title;
   frame.onload = () => {
     const doc = frame.contentDocument;
     if (!doc) return;
-    dialog.querySelector('h2')!.textContent = doc.title;
     doc.addEventListener('click', (event) => {
       const link = (event.target as Element).closest('a');
       const href = link?.getAttribute('href');
