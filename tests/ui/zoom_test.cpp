@@ -2,6 +2,7 @@
 // step, text, pictures and plots drawn at the zoomed size, explanations that still fit, the keys
 // and the wheel, full screen, the zoom remembered, and the error box following it.
 #include "shellsupport.h"
+#include "tests/ui/blocks.h"
 #include "tests/ui/charging.h"
 
 #include "app/shellpictures.h"
@@ -25,6 +26,7 @@
 #include "transients/ui/surfaceview.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -376,6 +378,47 @@ TEST_F(ZoomedWindow, PlotsDrawnLargerAreVectorsThatShowWhatTheSurfaceShows)
         const QImage pixels(reinterpret_cast<const uchar *>(surface.bits()), surface.width(), surface.height(),
                             surface.width() * 4, QImage::Format_RGB32);
         EXPECT_TRUE(shown == pixels) << view->objectName().toStdString();
+    }
+}
+
+// Above 100 % the plot's picture (its PNG file, its copy on the clipboard) is its vectors drawn at
+// the picture's scale, as the plot on the screen is, with the labels over it: not the 100-%
+// surface enlarged, whose every surface pixel would be a block of one colour.
+TEST_F(ZoomedWindow, APlotsPictureAbove100PercentIsDrawnAsTheScreenDrawsIt)
+{
+    pressBoth();
+    form1.zoom().setPercent(200);
+    for (TransientTab *tab : {form1.TabSheet5, form1.TabSheet6}) {
+        SCOPED_TRACE(tab->objectName().toStdString());
+        ASSERT_EQ(tab->pictureScale(), 2);
+        QImage picture = tab->plotImage(tab->pictureScale()).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(picture.size(), tab->plotSize() * 2);
+        picture.setDevicePixelRatio(1);
+        tab->plotCursor()->hideCursor();
+        const QImage shown = tab->grab(tab->plot()->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), picture.size());
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differ += picture.pixel(x, y) != shown.pixel(x, y);
+        EXPECT_EQ(differ, 0) << "pixels of the picture that the screen shows otherwise";
+        // Along the curves and the frame, the labels over them left out.
+        QImage plain = picture;
+        {
+            QPainter blank(&plain);
+            for (const QLabel *label : tab->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+                blank.fillRect(label->geometry().translated(-tab->plot()->pos()), Qt::white);
+        }
+        EXPECT_GT(test::mixedBlocks(plain), 300) << "the curves are drawn in blocks of the surface's pixels";
+        // The label at the top left corner ("U [V]") is in it, where the plot has nothing of its own.
+        const QRect label = tab->findChild<QLabel *>(tab == form1.TabSheet5 ? "Label87" : "Label121")
+                                ->geometry()
+                                .translated(-tab->plot()->pos());
+        int ink = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x)
+                ink += picture.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(ink, 20);
     }
 }
 
@@ -784,8 +827,8 @@ TEST_F(DeviceScale, PicturesAndPlotsAreDrawnForTheDevicePixels)
         {form1.TabSheet2->findChild<PictureLabel *>("Image2"), list(kirchhoffCurrentDiagram), {593, 393}},
         {form1.TabSheet3->findChild<PictureLabel *>("Image3"), list(kirchhoffVoltageDiagram), {593, 393}},
         {form1.TabSheet4->findChild<PictureLabel *>("Image4"), list(powerDiagram), {593, 393}},
-        {test::control<PictureLabel>(*form1.TabSheet5, "Image6"), list(capacitorCircuitPicture), {165, 124}},
-        {test::control<PictureLabel>(*form1.TabSheet6, "Image8"), list(rcCircuitPicture), {209, 124}},
+        {form1.TabSheet5->findChild<PictureLabel *>("Image6"), list(capacitorCircuitPicture), {165, 124}},
+        {form1.TabSheet6->findChild<PictureLabel *>("Image8"), list(rcCircuitPicture), {209, 124}},
         {splash.Image1, list(splashPicture), {400, 400}},
     };
     for (const Picture &p : pictures) {

@@ -295,21 +295,37 @@ QImage TransientTab::plotImage(int scale)
 {
     // The plot's part of the tab as it is on screen, labels included, the cursor left out, at
     // `scale` pixels per surface pixel whatever the zoom it is shown at.
+    const Surface *shown = surface();
     QImage image(plotSize() * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     cursor_->setSuppressed(true);
-    plot_->setPixelsOnly(true);
     const qreal zoom = plot_->surfaceToWidget().m11();
-    if (zoom == 1.0) {
-        image.setDevicePixelRatio(scale);
-        render(&image, QPoint(), QRegion(plot_->geometry()), DrawWindowBackground | DrawChildren);
-    } else {
+    if (shown && scale > 1) {
+        // Larger than the surface: its vectors drawn at this scale, as the plot area draws them
+        // at a zoom, with the labels over them.
         QPainter painter(&image);
+        painter.save();
+        painter.scale(scale, scale);
+        paintPicture(painter, shownPlot(*shown, lesson_->frameUnder, *trace_, lesson_->frameOver), scale);
+        painter.restore();
         painter.scale(scale / zoom, scale / zoom);
-        render(&painter, QPoint(), QRegion(plot_->geometry()), DrawWindowBackground | DrawChildren);
+        for (const PlotLabel &over : plotLabels_)
+            if (over.label->isVisibleTo(this))
+                over.label->render(&painter, over.label->pos() - plot_->pos(), QRegion(),
+                                   DrawWindowBackground | DrawChildren);
+    } else {
+        plot_->setPixelsOnly(true);
+        if (zoom == 1.0) {
+            image.setDevicePixelRatio(scale);
+            render(&image, QPoint(), QRegion(plot_->geometry()), DrawWindowBackground | DrawChildren);
+        } else {
+            QPainter painter(&image);
+            painter.scale(scale / zoom, scale / zoom);
+            render(&painter, QPoint(), QRegion(plot_->geometry()), DrawWindowBackground | DrawChildren);
+        }
+        plot_->setPixelsOnly(false);
     }
     cursor_->setSuppressed(false);
-    plot_->setPixelsOnly(false);
     image.setDevicePixelRatio(scale);
     return image;
 }

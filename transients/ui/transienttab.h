@@ -81,11 +81,12 @@ public:
     const Surface *surface();
 
     // The plot as it leaves the program (only once there is a surface): its size in surface
-    // pixels; its picture as shown, the labels over it and no cursor, with each surface pixel
-    // made scale x scale pixels; the scale a picture is taken at (2 where the plot is shown at
-    // twice its pixels or more, else 1); and its drawing as vectors from the press's samples in
-    // surface coordinates, frame, curves and labels in their colours, the labels' texts in the
-    // painter's font family.
+    // pixels; its picture as shown, the labels over it and no cursor, `scale` pixels to a
+    // surface pixel: at 1 the surface's own pixels, above 1 the plot drawn as vectors at that
+    // scale, as the screen draws it larger; the scale a picture is taken at (2 where the plot is
+    // shown at more than its pixels, else 1); and its drawing as vectors from the press's samples
+    // in surface coordinates, frame, curves and labels in their colours, the labels' texts in
+    // the painter's font family.
     QSize plotSize() const;
     QImage plotImage(int scale);
     int pictureScale() const;
