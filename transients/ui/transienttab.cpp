@@ -80,7 +80,9 @@ void TransientTab::makeControls()
             auto *edit = new QLineEdit(this);
             edit->setObjectName(qtText(c.name));
             edit->setFont(tabFont(fontPixelSize(c.font)));
-            edit->setMaxLength(c.maxLength);
+            // A limit set tells assistive technology of a caret move; none is set where the box's own holds.
+            if (c.maxLength != edit->maxLength())
+                edit->setMaxLength(c.maxLength);
             placeAt100(edit, rectOf(c.geometry));
             break;
         }
