@@ -57,7 +57,10 @@ std::string describeRcPlot(const TextTable &table, const std::vector<std::string
 // The scale from its bottom to its top, and the time axis.
 std::vector<std::string> rcPrintLines(const std::vector<std::string> &readouts)
 {
-    const auto readout = [&readouts](std::size_t i) { return i < readouts.size() ? readouts[i] : std::string(); };
+    static const std::string none;
+    const auto readout = [&readouts](std::size_t i) -> const std::string & {
+        return i < readouts.size() ? readouts[i] : none;
+    };
     std::vector<std::string> lines;
     if (!readout(0).empty())
         lines.push_back("Skala napięcia U [V]: " + readout(1) + "; " + readout(0));
