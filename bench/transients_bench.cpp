@@ -269,8 +269,8 @@ BENCHMARK(BM_LineAcrossTheRange);
 // The same presses through the tabs: the press, the readout labels, one notification to
 // the grid, and (second pair) the plot and the grid painted again as the screen would.
 
-#include "transients/ui/capacitortab.h"
-#include "transients/ui/rctab.h"
+#include "transients/transientlesson.h"
+#include "transients/ui/transienttab.h"
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
 
@@ -279,22 +279,20 @@ BENCHMARK(BM_LineAcrossTheRange);
 
 namespace {
 
-void fillCapacitorInputs(CapacitorTab &tab)
+void fillCapacitorInputs(TransientTab &tab)
 {
-    tab.Czas->setText(QStringLiteral("1"));
-    tab.Napiecie->setText(QStringLiteral("10"));
-    tab.Rezystancja->setText(QStringLiteral("1000"));
-    tab.pojemnosc->setText(QStringLiteral("1E-4"));
+    // Czas, Napiecie, Rezystancja, pojemnosc
+    const char *texts[] = {"1", "10", "1000", "1E-4"};
+    for (std::size_t i = 0; i < 4; ++i)
+        tab.inputs().at(i)->setText(QString::fromLatin1(texts[i]));
 }
 
-void fillRcInputs(RcTab &tab)
+void fillRcInputs(TransientTab &tab)
 {
     // texts without a separator, so they read the same under any locale
     const char *texts[] = {"2E-1", "100", "1E-3", "-2", "3", "5", "10", "30"};
-    QLineEdit *edits[] = {tab.CzasRC,        tab.RezystancjaRC,   tab.PojemnoscRC, tab.Nap_PoczRC,
-                          tab.Sklad_StalaRC, tab.Sklad_ZmiennaRC, tab.OkresRC,     tab.KatRC};
-    for (int i = 0; i < 8; ++i)
-        edits[i]->setText(QString::fromLatin1(texts[i]));
+    for (std::size_t i = 0; i < 8; ++i)
+        tab.inputs().at(i)->setText(QString::fromLatin1(texts[i]));
 }
 
 }  // namespace
@@ -304,7 +302,7 @@ void fillRcInputs(RcTab &tab)
 // leaves as they are).
 static void BM_CapacitorTabPress(benchmark::State &state)
 {
-    CapacitorTab tab;
+    TransientTab tab{capacitorLesson()};
     tab.resize(777, 509);
     tab.drawActivationFrame();
     tab.writeHeadings();
@@ -312,10 +310,10 @@ static void BM_CapacitorTabPress(benchmark::State &state)
     QPixmap screen(777, 509);
     const bool paint = state.range(0) != 0;
     for (auto _ : state) {
-        tab.Button1Click();
+        tab.pressPlot();
         if (paint) {
-            tab.Image5->render(&screen, tab.Image5->pos());
-            tab.StringGrid1->viewport()->render(&screen, tab.StringGrid1->pos());
+            tab.plot()->render(&screen, tab.plot()->pos());
+            tab.grid()->viewport()->render(&screen, tab.grid()->pos());
         }
     }
 }
@@ -323,7 +321,7 @@ BENCHMARK(BM_CapacitorTabPress)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 static void BM_RcTabPress(benchmark::State &state)
 {
-    RcTab tab;
+    TransientTab tab{rcLesson()};
     tab.resize(777, 509);
     tab.writeHeadings();
     tab.drawActivationFrame();
@@ -331,10 +329,10 @@ static void BM_RcTabPress(benchmark::State &state)
     QPixmap screen(777, 509);
     const bool paint = state.range(0) != 0;
     for (auto _ : state) {
-        tab.Button3Click();
+        tab.pressPlot();
         if (paint) {
-            tab.Image7->render(&screen, tab.Image7->pos());
-            tab.StringGrid2->viewport()->render(&screen, tab.StringGrid2->pos());
+            tab.plot()->render(&screen, tab.plot()->pos());
+            tab.grid()->viewport()->render(&screen, tab.grid()->pos());
         }
     }
 }

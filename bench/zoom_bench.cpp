@@ -8,7 +8,8 @@
 #include "app/ui/helplayer.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/windowzoom.h"
-#include "transients/ui/rctab.h"
+#include "transients/transientlesson.h"
+#include "transients/ui/transienttab.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,15 +23,13 @@ using namespace vorneta;
 
 namespace {
 
-void pressRc(RcTab &tab)
+void pressRc(TransientTab &tab)
 {
     // texts without a separator, so they read the same under any locale
     const char *texts[] = {"2E-1", "100", "1E-3", "-2", "3", "5", "10", "30"};
-    QLineEdit *edits[] = {tab.CzasRC,        tab.RezystancjaRC,   tab.PojemnoscRC, tab.Nap_PoczRC,
-                          tab.Sklad_StalaRC, tab.Sklad_ZmiennaRC, tab.OkresRC,     tab.KatRC};
-    for (int i = 0; i < 8; ++i)
-        edits[i]->setText(QString::fromLatin1(texts[i]));
-    tab.Button3->click();
+    for (std::size_t i = 0; i < 8; ++i)
+        tab.inputs().at(i)->setText(QString::fromLatin1(texts[i]));
+    tab.pressButton()->click();
 }
 
 // Whether the window shows the whole content, nothing of it cut by the screen.

@@ -2,30 +2,75 @@
 #include "transients/circuitpictures.h"
 #include "transients/transientlesson.h"
 
+#include <initializer_list>
+
 namespace vorneta {
 
 namespace {
+
+// The readouts' texts in the order of the description's `readouts`, and back; a text not there
+// is empty.
+std::vector<std::string> textsOf(const CapacitorReadouts &r)
+{
+    return {r.label111, r.label95,  r.label96,  r.label97,  r.label98,  r.label99, r.label100,
+            r.label101, r.label104, r.label105, r.label106, r.label108, r.label109};
+}
+
+CapacitorReadouts readoutsOf(const std::vector<std::string> &texts)
+{
+    const auto at = [&texts](std::size_t i) { return i < texts.size() ? texts[i] : std::string(); };
+    return {at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), at(9), at(10), at(11), at(12)};
+}
 
 void pressCapacitor(const std::vector<std::string> &in, char separator, Surface &surface, TextTable &table,
                     std::vector<std::string> &readouts, PlotTrace *trace)
 {
     // The readouts a press does not reach keep their texts; those it writes are handed back also
     // when it fails part-way.
-    readouts.resize(13);
-    CapacitorReadouts r{readouts[0], readouts[1], readouts[2], readouts[3],  readouts[4],  readouts[5], readouts[6],
-                        readouts[7], readouts[8], readouts[9], readouts[10], readouts[11], readouts[12]};
+    CapacitorReadouts r = readoutsOf(readouts);
     struct Handover
     {
         CapacitorReadouts &from;
         std::vector<std::string> &to;
-        ~Handover()
-        {
-            to = {from.label111, from.label95,  from.label96,  from.label97,  from.label98,
-                  from.label99,  from.label100, from.label101, from.label104, from.label105,
-                  from.label106, from.label108, from.label109};
-        }
+        ~Handover() { to = textsOf(from); }
     } handover{r, readouts};
     capacitorPress({in.at(0), in.at(1), in.at(2), in.at(3)}, separator, surface, table, r, trace);
+}
+
+// Each curve from its start to its last tabulated sample, over the time shown.
+std::string describeCapacitorPlot(const TextTable &table, const std::vector<std::string> &readouts, char)
+{
+    const CapacitorReadouts r = readoutsOf(readouts);
+    const int last = table.rowCount() - 1;
+    const auto cell = [&](int column) { return std::string(trimmedReading(table.cell(column, last))); };
+    return "Ładowanie kondensatora w ciągu " + std::string(trimmedReading(r.label101))
+        + " s: napięcie na kondensatorze (krzywa niebieska) od 0 do " + cell(1) + " V, prąd (krzywa czerwona) od "
+        + std::string(trimmedReading(r.label104)) + " do " + cell(2)
+        + " A, ładunek (krzywa zielona) rośnie tak jak napięcie, dążąc do " + std::string(trimmedReading(r.label108))
+        + " C.";
+}
+
+// The time constant after its caption, each scale's readings, and the time axis from its "0".
+std::vector<std::string> capacitorPrintLines(const std::vector<std::string> &readouts)
+{
+    const CapacitorReadouts r = readoutsOf(readouts);
+    const TransientLesson &lesson = capacitorLesson();
+    std::vector<std::string> lines;
+    const auto line = [&lines](const std::string &caption, std::initializer_list<std::string> values) {
+        std::string joined;
+        for (const std::string &value : values)
+            if (!value.empty())
+                joined += (joined.empty() ? "" : "; ") + value;
+        if (!trimmedReading(joined).empty())
+            lines.push_back(caption + joined);
+    };
+    line(lesson.find("Label110")->text, {r.label111});
+    line("Skala napięcia U [V]: ", {r.label95, r.label96, r.label97});
+    line("Skala prądu I [A]: ", {r.label104, r.label105, r.label106});
+    line("Skala ładunku Q [C]: ", {r.label108, r.label109});
+    if (!r.label101.empty())
+        line("Oś czasu t [s]: ", {lesson.find("Label89")->text, r.label98, r.label99, r.label100, r.label101});
+    return lines;
 }
 
 }  // namespace
@@ -115,6 +160,8 @@ const TransientLesson &capacitorLesson()
         .frameOver = kCapacitorAxisLines,
         .curves = {{{"U", "V"}, {"I", "A"}, {"Q", "C"}}},
         .press = pressCapacitor,
+        .describePlot = describeCapacitorPlot,
+        .printLines = capacitorPrintLines,
     };
     return lesson;
 }

@@ -1,3 +1,4 @@
+#include "common/numbertext.h"
 #include "transients/circuitpictures.h"
 #include "transients/rcpress.h"
 #include "transients/transientlesson.h"
@@ -21,6 +22,51 @@ void pressRc(const std::vector<std::string> &in, char separator, Surface &surfac
     } handover{r, readouts};
     rcPress({in.at(0), in.at(1), in.at(2), in.at(3), in.at(4), in.at(5), in.at(6), in.at(7)}, separator, surface, table,
             r, trace);
+}
+
+// The range of each curve's tabulated samples, over the time shown, and the scale.
+std::string describeRcPlot(const TextTable &table, const std::vector<std::string> &readouts, char separator)
+{
+    const auto readout = [&readouts](std::size_t i) {
+        return std::string(i < readouts.size() ? trimmedReading(readouts[i]) : std::string_view());
+    };
+    std::vector<std::string> ranges;
+    for (int column = 1; column <= 3; ++column) {
+        int lowest = 1, highest = 1;
+        Quantity low = parseQuantity(table.cell(column, 1), separator), high = low;
+        for (int row = 2; row < table.rowCount(); ++row) {
+            const Quantity value = parseQuantity(table.cell(column, row), separator);
+            if (value < low) {
+                low = value;
+                lowest = row;
+            }
+            if (value > high) {
+                high = value;
+                highest = row;
+            }
+        }
+        ranges.emplace_back(trimmedReading(table.cell(column, lowest)));
+        ranges.emplace_back(trimmedReading(table.cell(column, highest)));
+    }
+    return "Napięcia w obwodzie RC w ciągu " + readout(2) + " s: napięcie źródła Uz (krzywa niebieska) w zakresie od "
+        + ranges[0] + " do " + ranges[1] + " V, napięcie na kondensatorze Uc (krzywa czerwona) od " + ranges[2] + " do "
+        + ranges[3] + " V, napięcie na rezystorze Ur (krzywa zielona) od " + ranges[4] + " do " + ranges[5]
+        + " V. Skala od " + readout(1) + " do " + readout(0) + " V.";
+}
+
+// The scale from its bottom to its top, and the time axis.
+std::vector<std::string> rcPrintLines(const std::vector<std::string> &readouts)
+{
+    static const std::string none;
+    const auto readout = [&readouts](std::size_t i) -> const std::string & {
+        return i < readouts.size() ? readouts[i] : none;
+    };
+    std::vector<std::string> lines;
+    if (!readout(0).empty())
+        lines.push_back("Skala napięcia U [V]: " + readout(1) + "; " + readout(0));
+    if (const std::string_view time = trimmedReading(readout(2)); !time.empty())
+        lines.push_back("Oś czasu t [s]: 0; " + std::string(time));
+    return lines;
 }
 
 Control windowTextButton(std::string name, Rect at, std::string text, std::string description, FontRole font)
@@ -113,6 +159,8 @@ const TransientLesson &rcLesson()
         .frameOver = {},
         .curves = {{{"Uz", "V"}, {"Uc", "V"}, {"Ur", "V"}}},
         .press = pressRc,
+        .describePlot = describeRcPlot,
+        .printLines = rcPrintLines,
     };
     return lesson;
 }

@@ -33,6 +33,15 @@ Control plotReadout(std::string name, int left, int top, std::optional<Colour> c
     return overPlot(readout(std::move(name), left, top, "", std::move(meter), std::move(unit)), colour);
 }
 
+std::string_view trimmedReading(std::string_view text)
+{
+    constexpr std::string_view spaces = " \t\n\v\f\r";  // the only spaces a reading or a typed number has
+    const std::size_t first = text.find_first_not_of(spaces);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(spaces) - first + 1);
+}
+
 const std::array<const TransientLesson *, 2> &transientLessons()
 {
     static const std::array<const TransientLesson *, 2> lessons{&capacitorLesson(), &rcLesson()};

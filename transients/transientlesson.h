@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorneta {
@@ -58,6 +59,15 @@ struct TransientLesson
     void (*press)(const std::vector<std::string> &inputs, char separator, Surface &surface, TextTable &table,
                   std::vector<std::string> &readouts, PlotTrace *trace) = nullptr;
 
+    // The plot in words once a press has drawn it, which a screen reader hears: from the table
+    // and the readouts the press left (in the order of `readouts` above), the table's numbers
+    // read with the separator it wrote them with.
+    std::string (*describePlot)(const TextTable &table, const std::vector<std::string> &readouts,
+                                char separator) = nullptr;
+    // What a printout lists of the readouts beside the plot, one line each; a readout the press
+    // has not written adds nothing.
+    std::vector<std::string> (*printLines)(const std::vector<std::string> &readouts) = nullptr;
+
     const Control *find(std::string_view controlName) const { return findControl(controls, controlName); }
 };
 
@@ -68,6 +78,9 @@ Control inputCaption(std::string name, int left, int top, std::string text);
 Control plotLabel(std::string name, int left, int top, std::string text, std::optional<Colour> colour);
 Control plotReadout(std::string name, int left, int top, std::optional<Colour> colour, std::string meter,
                     std::string unit);
+
+// A text without the spaces around it, as a plot's description or a printout quotes a reading.
+std::string_view trimmedReading(std::string_view text);
 
 // TabSheet5, "Ładowanie kondensatora", and TabSheet6, "Obwód RC".
 const TransientLesson &capacitorLesson();

@@ -13,8 +13,8 @@
 #include "common/ui/errorbox.h"
 #include "common/ui/zoom.h"
 #include "export/ui/lessonfiles.h"
-#include "transients/ui/capacitortab.h"
-#include "transients/ui/rctab.h"
+#include "transients/transientlesson.h"
+#include "transients/ui/transienttab.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -78,12 +78,12 @@ TForm1::TForm1(HelpLayer &help, QWidget *parent)
     TabSheet2 = new SliderTab(*lessons[1]);
     TabSheet3 = new SliderTab(*lessons[2]);
     TabSheet4 = new SliderTab(*lessons[3]);
-    TabSheet5 = new CapacitorTab;
-    TabSheet6 = new RcTab;
+    TabSheet5 = new TransientTab(*transientLessons()[0]);
+    TabSheet6 = new TransientTab(*transientLessons()[1]);
     for (SliderTab *tab : {TabSheet1, TabSheet2, TabSheet3, TabSheet4})
         PageControl1->addTab(tab, qtText(tab->lesson().title));
-    PageControl1->addTab(TabSheet5, QStringLiteral("Ładowanie kondensatora"));
-    PageControl1->addTab(TabSheet6, QStringLiteral("Obwód RC"));
+    for (TransientTab *tab : {TabSheet5, TabSheet6})
+        PageControl1->addTab(tab, qtText(tab->lesson().title));
     PageControl1->setCurrentIndex(0);
     speakPages(PageControl1);
 
@@ -161,7 +161,7 @@ void TForm1::run(const ShellItem &item)
 // printer for both.
 void TForm1::wireTransientTabs()
 {
-    for (TransientTab *tab : {static_cast<TransientTab *>(TabSheet5), static_cast<TransientTab *>(TabSheet6)}) {
+    for (TransientTab *tab : {TabSheet5, TabSheet6}) {
         connectGuarded(tab, &TransientTab::tableSaveRequested, this,
                        [this, tab] { exporter_.save(tab->table(), tab); });
         const auto title = [this, tab] { return PageControl1->tabText(PageControl1->indexOf(tab)); };

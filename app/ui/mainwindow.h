@@ -16,11 +16,10 @@ namespace vorneta {
 
 struct ShellItem;
 
-class CapacitorTab;
 class HelpLayer;
 class LessonFiles;
-class RcTab;
 class SliderTab;
+class TransientTab;
 class TForm2;
 class WindowZoom;
 
@@ -51,12 +50,12 @@ public:
 
     QScrollArea *ScrollBox;
     QTabWidget *PageControl1;
-    SliderTab *TabSheet1;  // "Prawo Ohma"
-    SliderTab *TabSheet2;  // "I prawo Kirchhoffa"
-    SliderTab *TabSheet3;  // "II prawo Kirchhoffa"
-    SliderTab *TabSheet4;  // "Pomiar mocy"
-    CapacitorTab *TabSheet5;
-    RcTab *TabSheet6;
+    SliderTab *TabSheet1;     // "Prawo Ohma"
+    SliderTab *TabSheet2;     // "I prawo Kirchhoffa"
+    SliderTab *TabSheet3;     // "II prawo Kirchhoffa"
+    SliderTab *TabSheet4;     // "Pomiar mocy"
+    TransientTab *TabSheet5;  // "Ładowanie kondensatora"
+    TransientTab *TabSheet6;  // "Obwód RC"
 
     QMenu *Menu1;
     QAction *PrawoOhma1;

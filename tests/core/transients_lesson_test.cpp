@@ -1,6 +1,7 @@
 // The transient tabs as data: descriptions whose names all meet, a press through the description
-// that is the core's own press, the description as JSON, and the lesson's table of controls with
-// the page's check of a lesson against it.
+// that is the core's own press, the plot in words and the printout's lines from what it left, the
+// description as JSON, and the lesson's table of controls with the page's check of a lesson
+// against it.
 #include "app/lessonapi.h"
 #include "app/lessoncontrols.h"
 #include "transients/capacitorpress.h"
@@ -95,6 +96,54 @@ TEST(TransientLessons, APressThroughTheDescriptionIsTheCoresOwnPress)
               (std::vector<std::string>{c.label111, c.label95, c.label96, c.label97, c.label98, c.label99, c.label100,
                                         c.label101, c.label104, c.label105, c.label106, c.label108, c.label109}));
     EXPECT_EQ(capacitorTable.cell(1, 419), expectedCapacitorTable.cell(1, 419));
+}
+
+TEST(TransientLessons, ThePlotInWordsAndThePrintoutsLinesAreWhatThePressLeft)
+{
+    struct Case
+    {
+        const TransientLesson &lesson;
+        std::vector<std::string> inputs;
+        bool fails;
+        std::vector<std::string> lines;
+        std::string described;  // empty where the press fails
+    };
+    const Case cases[] = {
+        {capacitorLesson(),
+         {"1", "10", "1000", "0,0001"},
+         false,
+         {"Stała czasowa = 0,1 [s]", "Skala napięcia U [V]: 10; 6,667; 3,333",
+          "Skala prądu I [A]: 0,01; 0,0067; 0,0033", "Skala ładunku Q [C]: 0,001; 0,0005",
+          "Oś czasu t [s]: 0; 0,25; 0,5; 0,75; 1"},
+         "Ładowanie kondensatora w ciągu 1 s: napięcie na kondensatorze (krzywa niebieska) od 0 do 10,000 V, prąd "
+         "(krzywa czerwona) od 0,01 do 0,000000 A, ładunek (krzywa zielona) rośnie tak jak napięcie, dążąc do 0,001 "
+         "C."},
+        // Only the time constant is written before the division by the voltage fails.
+        {capacitorLesson(), {"2", "0", "1000", "0,001"}, true, {"Stała czasowa = 1 [s]"}, ""},
+        {rcLesson(),
+         {" 1 ", "1000", "0,0001", "0", "10", "0", "50", "0"},
+         false,
+         {"Skala napięcia U [V]: -10; 10", "Oś czasu t [s]: 0; 1"},
+         "Napięcia w obwodzie RC w ciągu 1 s: napięcie źródła Uz (krzywa niebieska) w zakresie od 10,000000 do "
+         "10,000000 V, napięcie na kondensatorze Uc (krzywa czerwona) od 0,235000 do 10,000000 V, napięcie na "
+         "rezystorze Ur (krzywa zielona) od 0,000465 do 9,760000 V. Skala od -10 do 10 V."},
+        {rcLesson(), {"1", "1", "1", "0", "x", "0", "1", "0"}, true, {}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lesson.title + " " + c.inputs[0] + " " + c.inputs[1]);
+        std::vector<std::string> readouts;
+        EXPECT_EQ(c.lesson.printLines(readouts), std::vector<std::string>{}) << "before a press";
+        Surface surface = c.lesson.makeSurface();
+        TextTable table = c.lesson.makeTable();
+        c.lesson.writeHeadings(table);
+        if (c.fails) {
+            EXPECT_ANY_THROW(c.lesson.press(c.inputs, ',', surface, table, readouts, nullptr));
+        } else {
+            c.lesson.press(c.inputs, ',', surface, table, readouts, nullptr);
+            EXPECT_EQ(c.lesson.describePlot(table, readouts, ','), c.described);
+        }
+        EXPECT_EQ(c.lesson.printLines(readouts), c.lines);
+    }
 }
 
 TEST(TransientLessons, JsonCarriesEveryFieldOfItsKind)

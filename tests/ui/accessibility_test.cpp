@@ -11,8 +11,8 @@
 #include "common/ui/decimalseparator.h"
 #include "common/ui/errorbox.h"
 #include "tests/ui/shellsupport.h"
-#include "transients/ui/capacitortab.h"
-#include "transients/ui/rctab.h"
+#include "transients/transientlesson.h"
+#include "transients/ui/transienttab.h"
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
 
@@ -62,12 +62,9 @@ protected:
     QWidget *tab(int number) { return tabs[number - 1].get(); }
 
     std::array<std::unique_ptr<QWidget>, 6> tabs = {
-        std::make_unique<SliderTab>(*sliderLessons()[0]),
-        std::make_unique<SliderTab>(*sliderLessons()[1]),
-        std::make_unique<SliderTab>(*sliderLessons()[2]),
-        std::make_unique<SliderTab>(*sliderLessons()[3]),
-        std::make_unique<CapacitorTab>(),
-        std::make_unique<RcTab>(),
+        std::make_unique<SliderTab>(*sliderLessons()[0]),  std::make_unique<SliderTab>(*sliderLessons()[1]),
+        std::make_unique<SliderTab>(*sliderLessons()[2]),  std::make_unique<SliderTab>(*sliderLessons()[3]),
+        std::make_unique<TransientTab>(capacitorLesson()), std::make_unique<TransientTab>(rcLesson()),
     };
 };
 
@@ -219,8 +216,8 @@ TEST_F(Accessibility, SlidersReadTheQuantityTheySetAndTheirReadoutsFollow)
 
 TEST_F(Accessibility, APressNamesTheReadingsAndDescribesThePlot)
 {
-    auto &capacitor = static_cast<CapacitorTab &>(*tab(5));
-    auto &rc = static_cast<RcTab &>(*tab(6));
+    auto &capacitor = static_cast<TransientTab &>(*tab(5));
+    auto &rc = static_cast<TransientTab &>(*tab(6));
     for (TransientTab *t : {static_cast<TransientTab *>(&capacitor), static_cast<TransientTab *>(&rc)}) {
         t->drawActivationFrame();
         t->writeHeadings();
@@ -231,48 +228,47 @@ TEST_F(Accessibility, APressNamesTheReadingsAndDescribesThePlot)
     };
 
     test::typeCharge(capacitor);
-    capacitor.Button1->click();
-    EXPECT_EQ(name(capacitor.Label111), sep("Stała czasowa: 0,1 s"));
-    EXPECT_EQ(name(capacitor.Label96), sep("Napięcie U, podziałka środkowa: 6,667 V"));
-    EXPECT_EQ(name(capacitor.Label105), sep("Prąd I, podziałka środkowa: 0,0067 A"));
-    EXPECT_EQ(name(capacitor.Label101), "Czas t, koniec osi: 1 s");
-    EXPECT_EQ(description(capacitor.Image5),
+    capacitor.pressButton()->click();
+    EXPECT_EQ(name(test::label(capacitor, "Label111")), sep("Stała czasowa: 0,1 s"));
+    EXPECT_EQ(name(test::label(capacitor, "Label96")), sep("Napięcie U, podziałka środkowa: 6,667 V"));
+    EXPECT_EQ(name(test::label(capacitor, "Label105")), sep("Prąd I, podziałka środkowa: 0,0067 A"));
+    EXPECT_EQ(name(test::label(capacitor, "Label101")), "Czas t, koniec osi: 1 s");
+    EXPECT_EQ(description(capacitor.plot()),
               sep("Ładowanie kondensatora w ciągu 1 s: napięcie na kondensatorze (krzywa niebieska) od 0 do 10,000 V, "
                   "prąd (krzywa czerwona) od 0,01 do 0,000000 A, ładunek (krzywa zielona) rośnie tak jak napięcie, "
                   "dążąc do 0,001 C."));
 
     test::typeCharge(rc);
-    rc.Button3->click();
-    EXPECT_EQ(name(rc.Label122), "Napięcie, podziałka górna: 10 V");
-    EXPECT_EQ(name(rc.Label123), "Napięcie, podziałka dolna: -10 V");
-    EXPECT_EQ(description(rc.Image7),
+    rc.pressButton()->click();
+    EXPECT_EQ(name(test::label(rc, "Label122")), "Napięcie, podziałka górna: 10 V");
+    EXPECT_EQ(name(test::label(rc, "Label123")), "Napięcie, podziałka dolna: -10 V");
+    EXPECT_EQ(description(rc.plot()),
               sep("Napięcia w obwodzie RC w ciągu 1 s: napięcie źródła Uz (krzywa niebieska) w zakresie od 10,000000 "
                   "do 10,000000 V, napięcie na kondensatorze Uc (krzywa czerwona) od 0,235000 do 10,000000 V, "
                   "napięcie na rezystorze Ur (krzywa zielona) od 0,000465 do 9,760000 V. Skala od -10 do 10 V."));
 
     // After a press that fails, the plot may be half drawn, and its description says so.
-    capacitor.Napiecie->setText("0");
+    test::edit(capacitor, "Napiecie")->setText("0");
     test::whenModal([](QWidget *box) { box->close(); });
-    capacitor.Button1->click();
-    EXPECT_EQ(description(capacitor.Image5), "Obliczenie przerwał błąd; wykres może być niepełny.");
+    capacitor.pressButton()->click();
+    EXPECT_EQ(description(capacitor.plot()), "Obliczenie przerwał błąd; wykres może być niepełny.");
 }
 
 TEST_F(Accessibility, EnterInEveryEditBoxPressesWykres)
 {
-    auto &capacitor = static_cast<CapacitorTab &>(*tab(5));
-    auto &rc = static_cast<RcTab &>(*tab(6));
-    const std::vector<QLineEdit *> capacitorBoxes = {capacitor.Czas, capacitor.Napiecie, capacitor.Rezystancja,
-                                                     capacitor.pojemnosc};
-    const std::vector<QLineEdit *> rcBoxes = {rc.CzasRC,        rc.RezystancjaRC,   rc.PojemnoscRC, rc.Nap_PoczRC,
-                                              rc.Sklad_StalaRC, rc.Sklad_ZmiennaRC, rc.OkresRC,     rc.KatRC};
+    auto &capacitor = static_cast<TransientTab &>(*tab(5));
+    auto &rc = static_cast<TransientTab &>(*tab(6));
+    const std::vector<QLineEdit *> &capacitorBoxes = capacitor.inputs();
+    const std::vector<QLineEdit *> &rcBoxes = rc.inputs();
+    ASSERT_EQ(capacitorBoxes.size(), 4u);
+    ASSERT_EQ(rcBoxes.size(), 8u);
     for (QLineEdit *box : capacitorBoxes)
         box->setText("1");
     for (QLineEdit *box : rcBoxes)
         box->setText("1");
     int key = 0;
     for (auto [tabWidget, boxes, grid] :
-         {std::tuple{static_cast<TransientTab *>(&capacitor), capacitorBoxes, capacitor.StringGrid1},
-          std::tuple{static_cast<TransientTab *>(&rc), rcBoxes, rc.StringGrid2}}) {
+         {std::tuple{&capacitor, capacitorBoxes, capacitor.grid()}, std::tuple{&rc, rcBoxes, rc.grid()}}) {
         tabWidget->drawActivationFrame();
         QSignalSpy presses(grid->model(), &QAbstractItemModel::dataChanged);  // one per press
         for (QLineEdit *box : boxes) {

@@ -5,9 +5,10 @@
 // program's decimal separator.
 
 #include "common/ui/decimalseparator.h"
-#include "transients/ui/capacitortab.h"
-#include "transients/ui/rctab.h"
+#include "transients/transientlesson.h"
+#include "transients/ui/transienttab.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 
@@ -16,27 +17,43 @@
 
 namespace vorneta::test {
 
+// A control of a tab by its name.
+template <class Widget>
+Widget *control(const QWidget &tab, const char *name)
+{
+    return tab.findChild<Widget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+inline QLineEdit *edit(const QWidget &tab, const char *name)
+{
+    return control<QLineEdit>(tab, name);
+}
+inline QLabel *label(const QWidget &tab, const char *name)
+{
+    return control<QLabel>(tab, name);
+}
+
 inline void typeInto(std::initializer_list<std::pair<QLineEdit *, const char *>> boxes)
 {
     for (auto [box, text] : boxes)
         box->setText(QString::fromUtf8(text).replace(QLatin1Char(','), QLatin1Char(decimalSeparator())));
 }
 
-inline void typeCharge(CapacitorTab &tab)
+// Into either transient tab, by the names of its edit boxes.
+inline void typeCharge(TransientTab &tab)
 {
-    typeInto({{tab.Czas, "1"}, {tab.Napiecie, "10"}, {tab.Rezystancja, "1000"}, {tab.pojemnosc, "0,0001"}});
-}
-
-inline void typeCharge(RcTab &tab)
-{
-    typeInto({{tab.CzasRC, "1"},
-              {tab.RezystancjaRC, "1000"},
-              {tab.PojemnoscRC, "0,0001"},
-              {tab.Nap_PoczRC, "0"},
-              {tab.Sklad_StalaRC, "10"},
-              {tab.Sklad_ZmiennaRC, "0"},
-              {tab.OkresRC, "50"},
-              {tab.KatRC, "0"}});
+    const auto box = [&tab](const char *name) { return edit(tab, name); };
+    if (&tab.lesson() == &capacitorLesson())
+        typeInto(
+            {{box("Czas"), "1"}, {box("Napiecie"), "10"}, {box("Rezystancja"), "1000"}, {box("pojemnosc"), "0,0001"}});
+    else
+        typeInto({{box("CzasRC"), "1"},
+                  {box("RezystancjaRC"), "1000"},
+                  {box("PojemnoscRC"), "0,0001"},
+                  {box("Nap_PoczRC"), "0"},
+                  {box("Sklad_StalaRC"), "10"},
+                  {box("Sklad_ZmiennaRC"), "0"},
+                  {box("OkresRC"), "50"},
+                  {box("KatRC"), "0"}});
 }
 
 }  // namespace vorneta::test

@@ -12,8 +12,7 @@
 #include "common/ui/errorbox.h"
 #include "export/lessonfile.h"
 #include "export/ui/lessonfiles.h"
-#include "transients/ui/capacitortab.h"
-#include "transients/ui/rctab.h"
+#include "transients/ui/transienttab.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -3,8 +3,10 @@
 // then shows what a full repaint of the tab would.
 #include "common/ui/decimalseparator.h"
 #include "common/ui/zoom.h"
+#include "tests/ui/charging.h"
 #include "tests/ui/shellsupport.h"
-#include "transients/ui/capacitortab.h"
+#include "transients/transientlesson.h"
+#include "transients/ui/transienttab.h"
 #include "transients/ui/plotcursor.h"
 #include "transients/ui/surfaceview.h"
 
@@ -55,20 +57,20 @@ TEST(PlotCursorRepaint, OnlyWhereTheLineAndTheBoxWereAndAre)
     // At 150 % the line's edges fall between screen pixels.
     for (const qreal zoom : {1.0, 1.5}) {
         SCOPED_TRACE(testing::Message() << zoom * 100 << " %");
-        CapacitorTab tab;
+        TransientTab tab{capacitorLesson()};
         tab.resize(777, 509);
         zoomContent(&tab, zoom);
         tab.drawActivationFrame();
         tab.writeHeadings();
-        tab.Czas->setText(QStringLiteral("1"));
-        tab.Napiecie->setText(QStringLiteral("10"));
-        tab.Rezystancja->setText(QStringLiteral("1000"));
-        tab.pojemnosc->setText(QStringLiteral("0%10001").arg(QLatin1Char(decimalSeparator())));
-        tab.Button1->click();
+        test::edit(tab, "Czas")->setText(QStringLiteral("1"));
+        test::edit(tab, "Napiecie")->setText(QStringLiteral("10"));
+        test::edit(tab, "Rezystancja")->setText(QStringLiteral("1000"));
+        test::edit(tab, "pojemnosc")->setText(QStringLiteral("0%10001").arg(QLatin1Char(decimalSeparator())));
+        tab.pressButton()->click();
         tab.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
 
-        SurfaceView *view = tab.Image5;
+        SurfaceView *view = tab.plot();
         PlotCursor *cursor = tab.plotCursor();
         ASSERT_EQ(cursor->geometry(), view->geometry());  // the same coordinates
         PaintLog log;

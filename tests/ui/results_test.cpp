@@ -12,12 +12,13 @@
 #include "export/ui/pictureexporter.h"
 #include "export/ui/resultprinter.h"
 #include "transients/surface.h"
-#include "transients/ui/capacitortab.h"
+#include "transients/transientlesson.h"
+#include "transients/ui/transienttab.h"
 #include "transients/ui/plotcursor.h"
-#include "transients/ui/rctab.h"
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
 #include "tests/common/realfilesystem.h"
+#include "tests/ui/charging.h"
 #include "tests/ui/dialogsupport.h"
 #include "tests/ui/shellsupport.h"
 
@@ -152,7 +153,7 @@ protected:
     void pressCapacitor()
     {
         type(&capacitor, {{"Czas", "1"}, {"Napiecie", "10"}, {"Rezystancja", "1000"}, {"pojemnosc", "0,0001"}});
-        capacitor.Button1->click();
+        capacitor.pressButton()->click();
     }
     void pressRc()
     {
@@ -165,7 +166,7 @@ protected:
               {"Sklad_ZmiennaRC", "5"},
               {"OkresRC", "10"},
               {"KatRC", "30"}});
-        rc.Button3->click();
+        rc.pressButton()->click();
     }
 
     PlotPicture pictureOf(TransientTab &tab, int scale = 1)
@@ -174,8 +175,8 @@ protected:
                 [&tab](QPainter &painter) { tab.drawPlot(painter); }};
     }
 
-    CapacitorTab capacitor;
-    RcTab rc;
+    TransientTab capacitor{capacitorLesson()};
+    TransientTab rc{rcLesson()};
 };
 
 }  // namespace
@@ -185,7 +186,7 @@ protected:
 TEST_F(Results, SelectedRangeAndWholeTableGoToTheClipboardAsTextAndHtml)
 {
     pressRc();
-    ResultGrid *grid = rc.StringGrid2;
+    ResultGrid *grid = rc.grid();
     const TextTable &table = rc.table();
 
     // Rows 2 to 4 of the table (model rows 1 to 3), columns Uz and Uc, copied with Ctrl+C.
@@ -245,7 +246,7 @@ TEST_F(Results, ColumnsWidenByTheirHeadingsEdgeAndCutCellsShowTheirText)
     pressRc();
     rc.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&rc));
-    ResultGrid *grid = rc.StringGrid2;
+    ResultGrid *grid = rc.grid();
     QHeaderView *headings = grid->horizontalHeader();
     ASSERT_EQ(grid->columnWidth(1), 46);
 
@@ -287,7 +288,7 @@ TEST_F(Results, ColumnsWidenByTheirHeadingsEdgeAndCutCellsShowTheirText)
 
 TEST_F(Results, CursorBoxGivesTheTableTextsAtTheNearestSample)
 {
-    SurfaceView *view = capacitor.Image5;
+    SurfaceView *view = capacitor.plot();
     PlotCursor *cursor = capacitor.plotCursor();
     moveMouse(view, {300, 200});
     EXPECT_EQ(cursor->sample(), 0);  // nothing before the first press
@@ -351,15 +352,15 @@ TEST_F(Results, CursorBoxGivesTheTableTextsAtTheNearestSample)
 TEST_F(Results, CursorKeysAndTheHeldLastSampleOfTheRcTab)
 {
     pressRc();
-    SurfaceView *view = rc.Image7;
+    SurfaceView *view = rc.plot();
     PlotCursor *cursor = rc.plotCursor();
     const TextTable &table = rc.table();
 
     // The plot takes the focus after the buttons, before the grid.
     EXPECT_EQ(view->focusPolicy(), Qt::StrongFocus);
-    EXPECT_EQ(nextTabStop(rc.Button3), rc.Button4);
-    EXPECT_EQ(nextTabStop(rc.Button4), view);
-    EXPECT_EQ(nextTabStop(view), rc.StringGrid2);
+    EXPECT_EQ(nextTabStop(rc.pressButton()), rc.saveButton());
+    EXPECT_EQ(nextTabStop(rc.saveButton()), view);
+    EXPECT_EQ(nextTabStop(view), rc.grid());
 
     const auto key = [&](Qt::Key k) { QTest::keyClick(view, k); };
     key(Qt::Key_Right);
@@ -386,8 +387,8 @@ TEST_F(Results, CursorKeysAndTheHeldLastSampleOfTheRcTab)
     // A new press: the cursor stays on its sample and shows the new texts.
     key(Qt::Key_End);
     key(Qt::Key_Left);
-    rc.KatRC->setText(QStringLiteral("90"));
-    rc.Button3->click();
+    test::edit(rc, "KatRC")->setText(QStringLiteral("90"));
+    rc.pressButton()->click();
     ASSERT_EQ(cursor->sample(), 419);
     EXPECT_EQ(cursor->readings()[1].text, "Uz = " + cellOf(table, 1, 419) + " V");
 
@@ -397,8 +398,8 @@ TEST_F(Results, CursorKeysAndTheHeldLastSampleOfTheRcTab)
     key(Qt::Key_Home);
     EXPECT_EQ(cursor->sample(), 1);
     test::whenModal([](QWidget *box) { static_cast<QMessageBox *>(box)->accept(); });
-    rc.Sklad_StalaRC->setText(QStringLiteral("x"));
-    rc.Button3->click();
+    test::edit(rc, "Sklad_StalaRC")->setText(QStringLiteral("x"));
+    rc.pressButton()->click();
     EXPECT_EQ(cursor->sample(), 0);
     key(Qt::Key_End);
     moveMouse(view, {200, 100});
@@ -410,7 +411,7 @@ TEST_F(Results, CursorKeysAndTheHeldLastSampleOfTheRcTab)
 TEST_F(Results, PlotMenuByMouseAndByTheMenuKey)
 {
     pressCapacitor();
-    SurfaceView *view = capacitor.Image5;
+    SurfaceView *view = capacitor.plot();
     QSignalSpy saves(&capacitor, &TransientTab::plotSaveRequested);
     QSignalSpy prints(&capacitor, &TransientTab::printRequested);
 
@@ -454,7 +455,7 @@ TEST_F(Results, PlotMenuByMouseAndByTheMenuKey)
         menu->close();
     });
     QContextMenuEvent onGrid(QContextMenuEvent::Keyboard, QPoint(0, 0));
-    QApplication::sendEvent(capacitor.StringGrid1, &onGrid);
+    QApplication::sendEvent(capacitor.grid(), &onGrid);
     setProgramZoom(1.0);
     const int zoomed = zoomedFont(QApplication::font(), 2.0).pixelSize();
     EXPECT_EQ(sizes, (QList<int>{zoomed, zoomed}));
@@ -463,7 +464,7 @@ TEST_F(Results, PlotMenuByMouseAndByTheMenuKey)
 TEST_F(Results, PngIsThePlotsPixelsAtOneOrTwoTimes)
 {
     pressCapacitor();
-    moveMouse(capacitor.Image5, {300, 200});  // a cursor in sight is left out
+    moveMouse(capacitor.plot(), {300, 200});  // a cursor in sight is left out
     ASSERT_NE(capacitor.plotCursor()->sample(), 0);
     const QImage screen = capacitor.grab(QRect(8, 8, 600, 400)).toImage().convertToFormat(QImage::Format_RGB32);
     capacitor.plotCursor()->hideCursor();
@@ -606,7 +607,7 @@ TEST_F(Results, SvgDrawsTheCurvesAsVectorsFromTheSamples)
     expectCurvesOnSurface(rcSvg, *rc.surface());
     for (const char *label : {"--- Uz", "--- Uc", "--- Ur", "U [V]"})
         EXPECT_TRUE(rcSvg.texts.contains(label)) << label;
-    EXPECT_TRUE(rcSvg.texts.contains(rc.Label122->text()));
+    EXPECT_TRUE(rcSvg.texts.contains(test::label(rc, "Label122")->text()));
 }
 
 // ---- Saving the picture ----------------------------------------------------------------------

@@ -12,8 +12,8 @@
 #include "common/ui/errorbox.h"
 #include "circuits/lessons.h"
 #include "circuits/ui/slidertab.h"
-#include "transients/ui/capacitortab.h"
-#include "transients/ui/rctab.h"
+#include "transients/transientlesson.h"
+#include "transients/ui/transienttab.h"
 
 #include <QAction>
 #include <QLabel>
@@ -367,12 +367,11 @@ TEST_F(Shell, FormActivateRunsOnceAlsoAfterTheAboutBox)
     };
     tickWith([&](TForm1 &form1) {
         ASSERT_TRUE(activated(form1));
-        RcTab &rc = *form1.TabSheet6;
-        for (QLineEdit *box : {rc.CzasRC, rc.RezystancjaRC, rc.PojemnoscRC, rc.Nap_PoczRC, rc.Sklad_StalaRC,
-                               rc.Sklad_ZmiennaRC, rc.OkresRC, rc.KatRC})
+        TransientTab &rc = *form1.TabSheet6;
+        for (QLineEdit *box : rc.inputs())
             box->setText(QStringLiteral("1"));
-        rc.OkresRC->setText(QStringLiteral("10"));
-        rc.Button3->click();
+        rc.findChild<QLineEdit *>("OkresRC")->setText(QStringLiteral("10"));
+        rc.pressButton()->click();
         plotted = pixels(rc.surface());
 
         whenModal([](QWidget *box) { box->close(); }, &form1);

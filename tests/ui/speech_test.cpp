@@ -12,9 +12,11 @@
 #include "tests/ui/charging.h"
 #include "tests/ui/printers.h"
 #include "tests/ui/shellsupport.h"
-#include "transients/ui/capacitortab.h"
+#include "transients/transientlesson.h"
+#include "transients/ui/transienttab.h"
 #include "transients/ui/plotcursor.h"
-#include "transients/ui/rctab.h"
+#include "transients/transientlesson.h"
+#include "transients/ui/transienttab.h"
 #include "transients/ui/surfaceview.h"
 
 #include <QAccessible>
@@ -171,16 +173,17 @@ TEST_F(Speech, AnAnnouncementIsAStatusNotificationThatOnlyAssistiveTechnologySee
 TEST_F(Speech, AnEditBoxsFocusIsToldBeforeItsCaretAndItsTypingAtOnce)
 {
     NEEDS_BRIDGE();
-    CapacitorTab tab;
+    TransientTab tab{capacitorLesson()};
     showActive(&tab);
-    for (QLineEdit *box : {tab.Czas, tab.Napiecie, tab.Rezystancja})
+    for (QLineEdit *box : {test::edit(tab, "Czas"), test::edit(tab, "Napiecie"), test::edit(tab, "Rezystancja")})
         box->setText("12");
-    tab.Czas->setFocus();
+    test::edit(tab, "Czas")->setFocus();
     Listener listener;
     // Tab and Shift+Tab: Qt selects the text and moves the caret as the box takes the focus.
-    for (auto [from, key, modifiers, to] : {std::tuple{tab.Czas, Qt::Key_Tab, Qt::NoModifier, tab.Napiecie},
-                                            {tab.Napiecie, Qt::Key_Tab, Qt::NoModifier, tab.Rezystancja},
-                                            {tab.Rezystancja, Qt::Key_Backtab, Qt::ShiftModifier, tab.Napiecie}}) {
+    for (auto [from, key, modifiers, to] :
+         {std::tuple{test::edit(tab, "Czas"), Qt::Key_Tab, Qt::NoModifier, test::edit(tab, "Napiecie")},
+          {test::edit(tab, "Napiecie"), Qt::Key_Tab, Qt::NoModifier, test::edit(tab, "Rezystancja")},
+          {test::edit(tab, "Rezystancja"), Qt::Key_Backtab, Qt::ShiftModifier, test::edit(tab, "Napiecie")}}) {
         SCOPED_TRACE(to->objectName().toStdString());
         listener.clear();
         QTest::keyClick(from, key, modifiers);
@@ -200,10 +203,10 @@ TEST_F(Speech, AnEditBoxsFocusIsToldBeforeItsCaretAndItsTypingAtOnce)
     }
     // Typed in the focused box: the text and the caret are told as they change.
     listener.clear();
-    QTest::keyClick(tab.Napiecie, Qt::Key_End);
-    QTest::keyClick(tab.Napiecie, Qt::Key_5);
-    EXPECT_GE(listener.indexOf(QAccessible::TextInserted, tab.Napiecie), 0);
-    EXPECT_GE(listener.indexOf(QAccessible::TextCaretMoved, tab.Napiecie), 0);
+    QTest::keyClick(test::edit(tab, "Napiecie"), Qt::Key_End);
+    QTest::keyClick(test::edit(tab, "Napiecie"), Qt::Key_5);
+    EXPECT_GE(listener.indexOf(QAccessible::TextInserted, test::edit(tab, "Napiecie")), 0);
+    EXPECT_GE(listener.indexOf(QAccessible::TextCaretMoved, test::edit(tab, "Napiecie")), 0);
 }
 
 TEST_F(Speech, ASliderStepSaysTheSettingWithItsUnitAndTheReadingsItChanged)
@@ -279,8 +282,8 @@ TEST_F(Speech, ASliderStepSaysTheSettingWithItsUnitAndTheReadingsItChanged)
 TEST_F(Speech, APressSaysItsResultAndAFailedOneItsErrorWithTheFocusBackWhereItWas)
 {
     NEEDS_BRIDGE();
-    CapacitorTab capacitor;
-    RcTab rc;
+    TransientTab capacitor{capacitorLesson()};
+    TransientTab rc{rcLesson()};
     test::typeCharge(capacitor);
     test::typeCharge(rc);
     struct Case
@@ -291,14 +294,14 @@ TEST_F(Speech, APressSaysItsResultAndAFailedOneItsErrorWithTheFocusBackWhereItWa
         std::function<void()> press;
     };
     const Case cases[] = {
-        {&capacitor, capacitor.Image5, "a click on Wykres", [&] { capacitor.Button1->click(); }},
-        {&capacitor, capacitor.Image5, "Enter in an edit box",
-         [&] { QTest::keyClick(capacitor.pojemnosc, Qt::Key_Return); }},
-        {&rc, rc.Image7, "Enter on the focused Wykres",
+        {&capacitor, capacitor.plot(), "a click on Wykres", [&] { capacitor.pressButton()->click(); }},
+        {&capacitor, capacitor.plot(), "Enter in an edit box",
+         [&] { QTest::keyClick(test::edit(capacitor, "pojemnosc"), Qt::Key_Return); }},
+        {&rc, rc.plot(), "Enter on the focused Wykres",
          [&] {
-             rc.Button3->setFocus();
-             QSignalSpy clicked(rc.Button3, &QPushButton::clicked);
-             QTest::keyClick(rc.Button3, Qt::Key_Return);
+             rc.pressButton()->setFocus();
+             QSignalSpy clicked(rc.pressButton(), &QPushButton::clicked);
+             QTest::keyClick(rc.pressButton(), Qt::Key_Return);
              ASSERT_TRUE(clicked.wait(2000));
          }},
     };
@@ -316,29 +319,29 @@ TEST_F(Speech, APressSaysItsResultAndAFailedOneItsErrorWithTheFocusBackWhereItWa
     // A press that fails says nothing of a plot: the error box says the message, and once it is
     // closed the focus is where it was.
     showActive(&capacitor);
-    capacitor.Napiecie->setText("x");
-    capacitor.Rezystancja->setFocus();
+    test::edit(capacitor, "Napiecie")->setText("x");
+    test::edit(capacitor, "Rezystancja")->setFocus();
     Listener listener;
     QString boxName;
     test::whenModal([&](QWidget *box) {
         boxName = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
         box->close();
     });
-    QTest::keyClick(capacitor.Rezystancja, Qt::Key_Return);
+    QTest::keyClick(test::edit(capacitor, "Rezystancja"), Qt::Key_Return);
     EXPECT_TRUE(boxName.endsWith(": 'x' is not a valid floating point value.")) << boxName.toStdString();
     EXPECT_TRUE(listener.announced().isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == capacitor.Rezystancja; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == test::edit(capacitor, "Rezystancja"); }));
 }
 
 TEST_F(Speech, ThePlotCursorSaysTheSampleEachKeyStepsTo)
 {
     NEEDS_BRIDGE();
-    CapacitorTab tab;
+    TransientTab tab{capacitorLesson()};
     showActive(&tab);
     tab.drawActivationFrame();
     test::typeCharge(tab);
-    tab.Button1->click();
-    tab.Image5->setFocus();
+    tab.pressButton()->click();
+    tab.plot()->setFocus();
     PlotCursor *cursor = tab.plotCursor();
     const auto saying = [cursor] {
         QStringList texts;
@@ -349,7 +352,7 @@ TEST_F(Speech, ThePlotCursorSaysTheSampleEachKeyStepsTo)
     Listener listener;
     QStringList expected;
     for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_End, Qt::Key_Left, Qt::Key_Home}) {
-        QTest::keyClick(tab.Image5, key);
+        QTest::keyClick(tab.plot(), key);
         expected << saying();
     }
     EXPECT_EQ(listener.announced(), expected);
@@ -358,19 +361,18 @@ TEST_F(Speech, ThePlotCursorSaysTheSampleEachKeyStepsTo)
     EXPECT_EQ(expected[2], sep("t = 0,998 s; U = 10,000 V; I = 0,000000 A; Q = 0,001 C"));
     // Escape hides the cursor: no sample, nothing to say.
     listener.clear();
-    QTest::keyClick(tab.Image5, Qt::Key_Escape);
+    QTest::keyClick(tab.plot(), Qt::Key_Escape);
     EXPECT_TRUE(listener.announced().isEmpty());
 }
 
 TEST_F(Speech, EnterPressesTheFocusedButtonAsTheSpaceBarDoes)
 {
-    CapacitorTab capacitor;
-    RcTab rc;
-    for (QLineEdit *box :
-         {capacitor.Czas, capacitor.Napiecie, capacitor.Rezystancja, capacitor.pojemnosc, rc.CzasRC, rc.RezystancjaRC,
-          rc.PojemnoscRC, rc.Nap_PoczRC, rc.Sklad_StalaRC, rc.Sklad_ZmiennaRC, rc.OkresRC, rc.KatRC})
-        box->setText("1");
-    for (QPushButton *button : {capacitor.Button1, capacitor.Button2, rc.Button3, rc.Button4}) {
+    TransientTab capacitor{capacitorLesson()};
+    TransientTab rc{rcLesson()};
+    for (const TransientTab *tab : {&capacitor, &rc})
+        for (QLineEdit *box : tab->inputs())
+            box->setText("1");
+    for (QPushButton *button : {capacitor.pressButton(), capacitor.saveButton(), rc.pressButton(), rc.saveButton()}) {
         SCOPED_TRACE(button->objectName().toStdString());
         showActive(button->window());
         button->setFocus();
@@ -474,7 +476,7 @@ TEST_F(SpeechOfTabs, ATabChosenFromElsewhereIsSaidBeforeTheControlThatTakesTheFo
          form1->TabSheet1, "Prawo Ohma, 1 z 6"},
         {"the menu", form1->TabSheet1->findChild<QSlider *>("TrackBar1"), [this] { form1->Koniec1->trigger(); },
          form1->TabSheet6, "Obwód RC, 6 z 6"},
-        {"a click on the tab", form1->TabSheet6->CzasRC,
+        {"a click on the tab", test::edit(*form1->TabSheet6, "CzasRC"),
          [strip] { QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->tabRect(4).center()); },
          form1->TabSheet5, "Ładowanie kondensatora, 5 z 6"},
     };

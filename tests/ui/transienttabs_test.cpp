@@ -3,8 +3,8 @@
 // error box of a failing press. VORNETA_SCREENSHOTS=<dir> saves pictures of both tabs.
 #include "common/ui/decimalseparator.h"
 #include "transients/surface.h"
-#include "transients/ui/capacitortab.h"
-#include "transients/ui/rctab.h"
+#include "transients/transientlesson.h"
+#include "transients/ui/transienttab.h"
 #include "transients/ui/resultgrid.h"
 #include "transients/ui/surfaceview.h"
 #include "tests/ui/shellsupport.h"
@@ -112,8 +112,8 @@ protected:
         rc.drawActivationFrame();
     }
 
-    CapacitorTab capacitor;
-    RcTab rc;
+    TransientTab capacitor{capacitorLesson()};
+    TransientTab rc{rcLesson()};
 };
 
 TEST_F(TransientTabs, ControlsStandWhereTheyBelong)

@@ -2,6 +2,8 @@
 // step, text, pictures and plots drawn at the zoomed size, explanations that still fit, the keys
 // and the wheel, full screen, the zoom remembered, and the error box following it.
 #include "shellsupport.h"
+#include "tests/ui/blocks.h"
+#include "tests/ui/charging.h"
 
 #include "app/shellpictures.h"
 #include "app/ui/helplayer.h"
@@ -17,13 +19,14 @@
 #include "common/ui/picturepainter.h"
 #include "common/ui/errorbox.h"
 #include "common/ui/zoom.h"
-#include "transients/ui/capacitortab.h"
+#include "transients/transientlesson.h"
+#include "transients/ui/transienttab.h"
 #include "transients/circuitpictures.h"
-#include "transients/ui/rctab.h"
 #include "transients/surface.h"
 #include "transients/ui/surfaceview.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -72,20 +75,19 @@ protected:
     // Both transient tabs pressed with inputs whose curves cross the whole plot.
     void pressBoth()
     {
-        CapacitorTab &c = *form1.TabSheet5;
-        c.Czas->setText("5");
-        c.Napiecie->setText("10");
-        c.Rezystancja->setText("1000");
-        c.pojemnosc->setText("0,001");
-        for (QLineEdit *e : {c.Czas, c.Napiecie, c.Rezystancja, c.pojemnosc})
+        TransientTab &c = *form1.TabSheet5;
+        test::edit(c, "Czas")->setText("5");
+        test::edit(c, "Napiecie")->setText("10");
+        test::edit(c, "Rezystancja")->setText("1000");
+        test::edit(c, "pojemnosc")->setText("0,001");
+        for (QLineEdit *e : c.inputs())
             e->setText(e->text().replace(',', QLatin1Char(decimalSeparator())));
-        c.Button1->click();
-        RcTab &r = *form1.TabSheet6;
-        for (QLineEdit *e : {r.CzasRC, r.RezystancjaRC, r.PojemnoscRC, r.Nap_PoczRC, r.Sklad_StalaRC, r.Sklad_ZmiennaRC,
-                             r.OkresRC, r.KatRC})
+        c.pressButton()->click();
+        TransientTab &r = *form1.TabSheet6;
+        for (QLineEdit *e : r.inputs())
             e->setText("1");
-        r.OkresRC->setText("3");
-        r.Button3->click();
+        test::edit(r, "OkresRC")->setText("3");
+        r.pressButton()->click();
     }
 
     QStringList log;
@@ -300,8 +302,8 @@ TEST_F(ZoomedWindow, CaptionsDiagramsAndPlotsAreDrawnAtTheZoomedSize)
         EXPECT_EQ(diagram->picture().size(), QSize(qCeil(593 * zoom), qCeil(393 * zoom)));
         // The plots show only the colours of their surfaces: no blend of a curve and the ground.
         // A point on each plot's value axis, drawn black over the curves.
-        for (const auto &[view, axis] : {std::pair{form1.TabSheet5->Image5, QPoint(120, 100)},
-                                         std::pair{form1.TabSheet6->Image7, QPoint(40, 100)}}) {
+        for (const auto &[view, axis] : {std::pair{form1.TabSheet5->plot(), QPoint(120, 100)},
+                                         std::pair{form1.TabSheet6->plot(), QPoint(40, 100)}}) {
             EXPECT_EQ(foreignPixels(view), 0) << view->objectName().toStdString();
             // A pixel far inside a run of one colour (the axis) keeps its colour.
             const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -319,7 +321,7 @@ TEST_F(ZoomedWindow, PlotsDrawnLargerAreVectorsThatShowWhatTheSurfaceShows)
     for (int step : {150, 200, 300}) {
         form1.zoom().setPercent(step);
         const qreal zoom = step / 100.0;
-        for (SurfaceView *view : {form1.TabSheet5->Image5, form1.TabSheet6->Image7}) {
+        for (SurfaceView *view : {form1.TabSheet5->plot(), form1.TabSheet6->plot()}) {
             SCOPED_TRACE(testing::Message() << step << " % " << view->objectName().toStdString());
             const Surface &surface = *view->surface();
             const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -370,12 +372,53 @@ TEST_F(ZoomedWindow, PlotsDrawnLargerAreVectorsThatShowWhatTheSurfaceShows)
         }
     }
     form1.zoom().setPercent(100);
-    for (SurfaceView *view : {form1.TabSheet5->Image5, form1.TabSheet6->Image7}) {
+    for (SurfaceView *view : {form1.TabSheet5->plot(), form1.TabSheet6->plot()}) {
         const Surface &surface = *view->surface();
         const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage pixels(reinterpret_cast<const uchar *>(surface.bits()), surface.width(), surface.height(),
                             surface.width() * 4, QImage::Format_RGB32);
         EXPECT_TRUE(shown == pixels) << view->objectName().toStdString();
+    }
+}
+
+// Above 100 % the plot's picture (its PNG file, its copy on the clipboard) is its vectors drawn at
+// the picture's scale, as the plot on the screen is, with the labels over it: not the 100-%
+// surface enlarged, whose every surface pixel would be a block of one colour.
+TEST_F(ZoomedWindow, APlotsPictureAbove100PercentIsDrawnAsTheScreenDrawsIt)
+{
+    pressBoth();
+    form1.zoom().setPercent(200);
+    for (TransientTab *tab : {form1.TabSheet5, form1.TabSheet6}) {
+        SCOPED_TRACE(tab->objectName().toStdString());
+        ASSERT_EQ(tab->pictureScale(), 2);
+        QImage picture = tab->plotImage(tab->pictureScale()).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(picture.size(), tab->plotSize() * 2);
+        picture.setDevicePixelRatio(1);
+        tab->plotCursor()->hideCursor();
+        const QImage shown = tab->grab(tab->plot()->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), picture.size());
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differ += picture.pixel(x, y) != shown.pixel(x, y);
+        EXPECT_EQ(differ, 0) << "pixels of the picture that the screen shows otherwise";
+        // Along the curves and the frame, the labels over them left out.
+        QImage plain = picture;
+        {
+            QPainter blank(&plain);
+            for (const QLabel *label : tab->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+                blank.fillRect(label->geometry().translated(-tab->plot()->pos()), Qt::white);
+        }
+        EXPECT_GT(test::mixedBlocks(plain), 300) << "the curves are drawn in blocks of the surface's pixels";
+        // The label at the top left corner ("U [V]") is in it, where the plot has nothing of its own.
+        const QRect label = tab->findChild<QLabel *>(tab == form1.TabSheet5 ? "Label87" : "Label121")
+                                ->geometry()
+                                .translated(-tab->plot()->pos());
+        int ink = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x)
+                ink += picture.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(ink, 20);
     }
 }
 
@@ -784,8 +827,8 @@ TEST_F(DeviceScale, PicturesAndPlotsAreDrawnForTheDevicePixels)
         {form1.TabSheet2->findChild<PictureLabel *>("Image2"), list(kirchhoffCurrentDiagram), {593, 393}},
         {form1.TabSheet3->findChild<PictureLabel *>("Image3"), list(kirchhoffVoltageDiagram), {593, 393}},
         {form1.TabSheet4->findChild<PictureLabel *>("Image4"), list(powerDiagram), {593, 393}},
-        {form1.TabSheet5->Image6, list(capacitorCircuitPicture), {165, 124}},
-        {form1.TabSheet6->Image8, list(rcCircuitPicture), {209, 124}},
+        {form1.TabSheet5->findChild<PictureLabel *>("Image6"), list(capacitorCircuitPicture), {165, 124}},
+        {form1.TabSheet6->findChild<PictureLabel *>("Image8"), list(rcCircuitPicture), {209, 124}},
         {splash.Image1, list(splashPicture), {400, 400}},
     };
     for (const Picture &p : pictures) {
@@ -797,7 +840,7 @@ TEST_F(DeviceScale, PicturesAndPlotsAreDrawnForTheDevicePixels)
         EXPECT_TRUE(picture.toImage().convertToFormat(QImage::Format_RGB32)
                     == p.drawing(ratio).convertToFormat(QImage::Format_RGB32));
     }
-    for (SurfaceView *view : {form1.TabSheet5->Image5, form1.TabSheet6->Image7}) {
+    for (SurfaceView *view : {form1.TabSheet5->plot(), form1.TabSheet6->plot()}) {
         EXPECT_EQ(view->grab().width(), qRound(view->width() * ratio));
         EXPECT_EQ(foreignPixels(view), 0) << view->objectName().toStdString();
     }
