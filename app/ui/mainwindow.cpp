@@ -207,7 +207,6 @@ void TForm1::wireLessons()
                 menu.setObjectName(qtText(programShell().lessonMenu));
                 menu.addAction(ZapiszLekcje1);
                 menu.addAction(OtworzLekcje1);
-                followProgramZoom(&menu);
                 menu.exec(strip->mapToGlobal(at));
             },
             this);

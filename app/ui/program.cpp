@@ -50,7 +50,6 @@ void completeInitialisation(QApplication &app)
     done = true;
     QApplication::setWindowIcon(programIcon());
     loadBitmapSansSerif();
-    setDeviceScaled(anyScreenScaled());
     QApplication::setFont(programFont(11));
     installQtTranslations(app);
     refreshDecimalSeparator();

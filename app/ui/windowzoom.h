@@ -13,39 +13,33 @@ class QTimer;
 
 namespace vorneta {
 
-// The main window's zoom for a projector or a large screen: Ctrl+plus, Ctrl+minus, Ctrl+0 and
-// Ctrl+wheel step its content and its menus through the zoom steps. F11 toggles full screen, in
-// which the content takes the largest zoom at which it fits the screen below the menu bar (any
-// factor, not only a step), centred; leaving full screen gives back the zoom and the window's
-// place from before. The window grows and shrinks with its content, up to the screen's free
-// area, frame included; content larger than that scrolls. The chosen zoom is remembered between
-// runs.
+// The main window's zoom: Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl+wheel step its content and menus
+// through the zoom steps, and the window grows and shrinks with them, up to the screen's free area
+// (what does not fit scrolls). F11 toggles full screen, where the content takes the largest zoom
+// at which it and the menu bar fit, centred; leaving it gives back the zoom and the window's place.
+// The chosen step is remembered between runs.
 class WindowZoom : public QObject
 {
     Q_OBJECT
 
 public:
-    // window: the main window, whose central widget is `scroll`, a scroll area over the
-    // content, whose controls carry their 100-% geometry (zoomContent); `clientAt100` is the
-    // window's client area at 100 % without its menu bar.
+    // `scroll` is the window's central widget, over the content (zoomContent); `clientAt100` is
+    // the window's client area at 100 % without its menu bar.
     WindowZoom(QMainWindow *window, QScrollArea *scroll, QSize clientAt100);
     ~WindowZoom() override;
 
-    // The zoom as a factor, and in whole percent; the full-screen zoom while in full screen.
+    // The zoom as a factor and in whole percent; the full-screen zoom while in full screen.
     qreal zoom() const { return zoom_; }
     int percent() const { return qRound(zoom_ * 100); }
     bool isFullScreen() const { return fullScreen_; }
 
     // Shows the content at a zoom step and fits the window to it (not in full screen).
     void setPercent(int percent);
-    void zoomIn() { setPercent(zoomStepAfter(percent(), +1)); }
-    void zoomOut() { setPercent(zoomStepAfter(percent(), -1)); }
-    void resetZoom() { setPercent(100); }
     void toggleFullScreen();
 
-    // The zoom remembered from the last run (100 when there is none), or the one chosen since;
-    // applied before the window is first shown. A chosen zoom is written a moment after the
-    // last step, or when the window goes.
+    // The zoom remembered from the last run (100 when there is none), or the one chosen since,
+    // which is written a moment after the last step or when the window goes; restoreRemembered
+    // applies it before the window is first shown.
     static int rememberedPercent();
     void restoreRemembered();
 
@@ -58,12 +52,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void step(int direction) { setPercent(zoomStepAfter(percent(), direction)); }
     void apply(qreal zoom);
     void fitWindow();
     // The frame's share of the window's size, as the window manager draws it (none before).
     QSize decoration() const;
-    // The largest zoom at which the content and the menu bar fit into `room`.
-    qreal zoomFilling(QSize room);
 
     QMainWindow *window_;
     QScrollArea *scroll_;

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QtEndian>
 
@@ -16,37 +16,30 @@ namespace vorneta {
 namespace {
 
 QString g_loadedFamily;
-bool g_deviceScaled = false;
 
 quint32 readU32(const QByteArray &data, qsizetype at)
 {
     return qFromBigEndian<quint32>(data.constData() + at);
 }
 
-quint16 readU16(const QByteArray &data, qsizetype at)
-{
-    return qFromBigEndian<quint16>(data.constData() + at);
-}
-
 // Offset of the embedded-bitmap location table, or -1.
 qsizetype findEblc(const QByteArray &data)
 {
-    if (data.size() < 12)
-        return -1;
-    const qsizetype tables = readU16(data, 4);
-    if (12 + tables * 16 > data.size())
-        return -1;
-    for (qsizetype i = 0; i < tables; ++i) {
-        const qsizetype record = 12 + i * 16;
-        if (std::memcmp(data.constData() + record, "EBLC", 4) == 0) {
-            const qsizetype offset = readU32(data, record + 8);
-            const qsizetype length = readU32(data, record + 12);
-            if (offset < 0 || length < 8 || offset + length > data.size())
-                return -1;
-            return offset;
-        }
+    const qsizetype tables = data.size() < 12 ? 0 : qFromBigEndian<quint16>(data.constData() + 4);
+    for (qsizetype record = 12; record + 16 <= std::min(data.size(), 12 + tables * 16); record += 16) {
+        if (std::memcmp(data.constData() + record, "EBLC", 4) != 0)
+            continue;
+        const qsizetype offset = readU32(data, record + 8), length = readU32(data, record + 12);
+        return length < 8 || offset + length > data.size() ? -1 : offset;
     }
     return -1;
+}
+
+// The family of a font file or data added as an application font, or empty.
+QString familyOf(int id)
+{
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return id < 0 || families.isEmpty() ? QString() : families.first();
 }
 
 }  // namespace
@@ -59,37 +52,25 @@ QString wineSansSerifPath()
 QList<QByteArray> strikeVariants(const QByteArray &fontData)
 {
     constexpr qsizetype recordSize = 48;  // one bitmapSizeTable
-    constexpr qsizetype ascentAt = 16;    // hori.ascender, first byte of the line metrics
-    constexpr qsizetype ppemXAt = 44;
-    constexpr qsizetype ppemYAt = 45;
-
+    constexpr qsizetype ascentAt = 16;    // hori.ascender, the first byte of its line metrics
+    constexpr qsizetype ppemAt = 44;      // ppemX, then ppemY
     const qsizetype eblc = findEblc(fontData);
     if (eblc < 0 || readU32(fontData, eblc) != 0x00020000u)
         return {};
     const qsizetype strikes = readU32(fontData, eblc + 4);
     if (strikes < 1 || strikes > 64 || eblc + 8 + strikes * recordSize > fontData.size())
         return {};
-
     const QByteArray records = fontData.mid(eblc + 8, strikes * recordSize);
     QList<QByteArray> variants;
     for (qsizetype first = 0; first < strikes; ++first) {
         QByteArray variant = fontData;
-        char *out = variant.data() + eblc + 8;
-        qsizetype slot = 0;
-        auto put = [&](qsizetype strike) {
-            char *record = out + slot * recordSize;
+        char *record = variant.data() + eblc + 8;
+        for (qsizetype i = 0; i < strikes; ++i, record += recordSize) {
+            // The first strike, then the others in their order.
+            const qsizetype strike = i == 0 ? first : i <= first ? i - 1 : i;
             std::memcpy(record, records.constData() + strike * recordSize, recordSize);
-            const auto ascent = static_cast<signed char>(record[ascentAt]);
-            if (ascent > 0) {
-                record[ppemXAt] = static_cast<char>(ascent);
-                record[ppemYAt] = static_cast<char>(ascent);
-            }
-            ++slot;
-        };
-        put(first);
-        for (qsizetype strike = 0; strike < strikes; ++strike) {
-            if (strike != first)
-                put(strike);
+            if (const auto ascent = static_cast<signed char>(record[ascentAt]); ascent > 0)
+                record[ppemAt] = record[ppemAt + 1] = static_cast<char>(ascent);
         }
         variants.append(variant);
     }
@@ -101,50 +82,46 @@ QString loadBitmapSansSerif(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QList<QByteArray> variants = strikeVariants(file.readAll());
     QString family;
-    for (const QByteArray &variant : variants) {
-        const int id = QFontDatabase::addApplicationFontFromData(variant);
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (id < 0 || families.isEmpty())
+    for (const QByteArray &variant : strikeVariants(file.readAll()))
+        if ((family = familyOf(QFontDatabase::addApplicationFontFromData(variant))).isEmpty())
             return {};
-        family = families.first();
-    }
     if (!family.isEmpty())
         g_loadedFamily = family;
     return family;
 }
 
-namespace {
-
-// Where Debian's fonts-wine puts the scalable sans serif.
-QString wineScalableSansSerifPath()
-{
-    return QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
-}
-
-// The scalable sans serif loaded as an application font: its family, empty when it cannot be
-// loaded.
-QString loadScalableSansSerif()
-{
-    const int id = QFontDatabase::addApplicationFont(wineScalableSansSerifPath());
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return id < 0 || families.isEmpty() ? QString() : families.first();
-}
-
-}  // namespace
-
-QString scalableFontFamily()
-{
-    // Loaded when first needed: a program that draws nothing larger than its bitmap strikes
-    // never reads the file.
-    static const QString loaded = loadScalableSansSerif();
-    return loaded.isEmpty() ? QStringLiteral("Liberation Sans") : loaded;
-}
-
 QString bitmapFontFamily()
 {
     return g_loadedFamily;
+}
+
+bool isBitmapFamily(const QString &family)
+{
+    return !g_loadedFamily.isEmpty() && family == g_loadedFamily;
+}
+
+QString scalableFontFamily()
+{
+    // Read when first needed: a program that draws nothing larger than its strikes never reads it.
+    static const QString loaded =
+        familyOf(QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")));
+    return loaded.isEmpty() ? QStringLiteral("Liberation Sans") : loaded;
+}
+
+QString programFontFamily()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const bool scaled = std::ranges::any_of(screens, [](const QScreen *s) { return s->devicePixelRatio() != 1.0; });
+    return g_loadedFamily.isEmpty() || scaled ? scalableFontFamily() : g_loadedFamily;
+}
+
+QFont programFont(int pixelSize)
+{
+    QFont font(programFontFamily());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
 }
 
 QFont designFont(QFont font)
@@ -154,50 +131,23 @@ QFont designFont(QFont font)
     return font;
 }
 
-bool isBitmapFamily(const QString &family)
-{
-    return !g_loadedFamily.isEmpty() && family == g_loadedFamily;
-}
-
-void setDeviceScaled(bool scaled)
-{
-    g_deviceScaled = scaled;
-}
-
-bool anyScreenScaled()
-{
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(), [](const QScreen *s) { return s->devicePixelRatio() != 1.0; });
-}
-
-QString programFontFamily()
-{
-    if (g_loadedFamily.isEmpty() || g_deviceScaled)
-        return scalableFontFamily();
-    return g_loadedFamily;
-}
-
 QFont fontForScale(const QFont &font, qreal scale)
 {
-    if (scale == 1.0 || !isBitmapFamily(font.family()))
-        return font;
     QFont scalable = font;
-    scalable.setFamily(scalableFontFamily());
+    if (scale != 1.0 && isBitmapFamily(font.family()))
+        scalable.setFamily(scalableFontFamily());
     return scalable;
 }
 
 QFont zoomedFont(const QFont &font, qreal zoom)
 {
-    if (zoom == 1.0)
-        return font;
     QFont zoomed = fontForScale(font, zoom);
-    if (font.pixelSize() <= 0) {
-        zoomed.setPointSizeF(font.pointSizeF() * zoom);
+    if (zoom == 1.0 || font.pixelSize() <= 0) {
+        if (zoom != 1.0)
+            zoomed.setPointSizeF(font.pointSizeF() * zoom);
         return zoomed;
     }
-    // The zoomed character height, but a line of text no wider than the original font's line
-    // zoomed, so that text laid out at 100 % still fits its place.
-    static QHash<QString, int> sizes;
+    static QHash<QString, int> sizes;  // by both families, the size and the zoom
     const QString key =
         QStringLiteral("%1|%2|%3|%4").arg(font.family(), zoomed.family()).arg(font.pixelSize()).arg(zoom);
     auto found = sizes.constFind(key);
@@ -206,23 +156,15 @@ QFont zoomedFont(const QFont &font, qreal zoom)
             QStringLiteral("Regulacja prądu J1, źródło napięcia U2: 0,123456789 E-5 [Ω] VA W");
         const qreal room = QFontMetricsF(font).horizontalAdvance(sample) * zoom;
         int size = qMax(1, qRound(font.pixelSize() * zoom));
-        for (QFont candidate = zoomed; size > 1; --size) {
-            candidate.setPixelSize(size);
-            if (QFontMetricsF(candidate).horizontalAdvance(sample) <= room)
+        for (; size > 1; --size) {
+            zoomed.setPixelSize(size);
+            if (QFontMetricsF(zoomed).horizontalAdvance(sample) <= room)
                 break;
         }
         found = sizes.insert(key, size);
     }
     zoomed.setPixelSize(*found);
     return zoomed;
-}
-
-QFont programFont(int pixelSize)
-{
-    QFont font(programFontFamily());
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
 }
 
 }  // namespace vorneta

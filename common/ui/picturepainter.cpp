@@ -31,7 +31,6 @@ QPointF qtPoint(Point p)
 QPolygonF qtPolygon(const std::vector<Point> &points)
 {
     QPolygonF polygon;
-    polygon.reserve(qsizetype(points.size()));
     for (const Point &p : points)
         polygon << qtPoint(p);
     return polygon;
@@ -43,12 +42,13 @@ QFont qtFont(const Font &font, qreal deviceScale)
         return fontForScale(tabFont(font.pixelSize), deviceScale);
     QFont scalable(font.face == Face::Title ? QStringLiteral("Liberation Sans") : scalableFontFamily());
     scalable.setStyleHint(QFont::SansSerif);
-    if (font.face == Face::Title)
-        scalable.setBold(true);
+    scalable.setBold(font.face == Face::Title);
     scalable.setPixelSize(font.pixelSize);
     return scalable;
 }
 
+// Draws the items of a list; the painter's state changes only where an item needs another pen,
+// brush, font or hint.
 class PicturePainter
 {
 public:
@@ -59,37 +59,30 @@ public:
         stroke(l.pen, l.smooth);
         p_.drawLine(qtPoint(l.from), qtPoint(l.to));
     }
-
     void operator()(const Polyline &l)
     {
         stroke(l.pen, l.smooth);
         p_.drawPolyline(qtPolygon(l.points));
     }
-
     void operator()(const Polygon &s)
     {
         shape(s.paint);
         p_.drawPolygon(qtPolygon(s.points));
     }
-
     void operator()(const Rectangle &r)
     {
         const QRectF rect(qtPoint(r.topLeft), QSizeF(r.width, r.height));
-        if (!r.paint.pen && r.paint.fill) {
-            hint(QPainter::Antialiasing, r.paint.smooth);
-            p_.fillRect(rect, qtColour(*r.paint.fill));
-            return;
-        }
         shape(r.paint);
-        p_.drawRect(rect);
+        if (!r.paint.pen && r.paint.fill)
+            p_.fillRect(rect, qtColour(*r.paint.fill));
+        else
+            p_.drawRect(rect);
     }
-
     void operator()(const Ellipse &e)
     {
         shape(e.paint);
         p_.drawEllipse(qtPoint(e.centre), e.rx, e.ry);
     }
-
     void operator()(const Arc &a)
     {
         stroke(a.pen, a.smooth);
@@ -97,7 +90,6 @@ public:
         p_.drawArc(QRectF(a.centre.x - a.rx, a.centre.y - a.ry, 2 * a.rx, 2 * a.ry), qRound(a.startDegrees * 16),
                    qRound(a.spanDegrees * 16));
     }
-
     void operator()(const Curve &c)
     {
         shape(c.paint);
@@ -105,7 +97,6 @@ public:
         path.quadTo(qtPoint(c.control), qtPoint(c.to));
         p_.drawPath(path);
     }
-
     void operator()(const FittedText &t)
     {
         QPainterPath path;
@@ -115,25 +106,17 @@ public:
             return;
         const qreal scale = std::min(t.width / ink.width(), t.height / ink.height());
         QTransform place;
-        place.translate(t.topLeft.x, t.topLeft.y + t.height);
-        place.scale(scale, scale);
-        place.translate(-ink.left(), -ink.bottom());
+        place.translate(t.topLeft.x, t.topLeft.y + t.height).scale(scale, scale).translate(-ink.left(), -ink.bottom());
         shape(Paint{{}, t.fill, t.smooth});
         p_.drawPath(place.map(path));
     }
-
     void operator()(const Text &t)
     {
         hint(QPainter::TextAntialiasing, deviceScale_ != 1);
-        const QFontMetrics &metrics = resolved(t.font).metrics;
-        qreal left = t.at.x;
-        if (t.across == Across::InkRight) {
-            int widest = 0;
-            for (const auto &line : t.lines)
-                widest = std::max(widest, inkRight(line));
-            left -= widest;
-        }
-        qreal top = t.at.y;
+        qreal left = t.at.x, top = t.at.y;
+        if (t.across == Across::InkRight)
+            for (int widest = 0; const auto &line : t.lines)
+                left = t.at.x - (widest = std::max(widest, inkRight(line)));
         const int capHeight = resolved(t.font).capHeight;
         if (t.down == Down::InkMiddle)
             top -= capHeight / 2;
@@ -142,19 +125,17 @@ public:
             for (const Span &span : line) {
                 const Resolved &font = resolved(span.font);
                 const QString text = qtText(span.text);
-                if (font.role != shownFont_) {
+                if (font.role != shownFont_)
                     p_.setFont(font.font);
-                    shownFont_ = font.role;
-                }
+                shownFont_ = font.role;
                 p_.setPen(qtColour(span.colour));
                 if (t.down == Down::LineTop)
                     p_.drawText(QRectF(x, top, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
                 else
                     p_.drawText(QPointF(x, top + capHeight), text);
-                if (&span != &line.back())
-                    x += font.metrics.horizontalAdvance(text);
+                x += font.metrics.horizontalAdvance(text);
             }
-            top += metrics.height();
+            top += resolved(t.font).metrics.height();
         }
     }
 
@@ -164,7 +145,6 @@ private:
         if (p_.testRenderHint(which) != on)
             p_.setRenderHint(which, on);
     }
-
     QPen qtPen(const Pen &pen) const
     {
         static constexpr Qt::PenCapStyle caps[] = {Qt::FlatCap, Qt::SquareCap, Qt::RoundCap};
@@ -172,13 +152,11 @@ private:
         const qreal width = pen.width == 0 && deviceScale_ != 1 ? 1 : pen.width;
         return QPen(qtColour(pen.colour), width, Qt::SolidLine, caps[int(pen.cap)], joins[int(pen.join)]);
     }
-
     void stroke(const Pen &pen, bool smooth)
     {
         hint(QPainter::Antialiasing, smooth);
         p_.setPen(qtPen(pen));
     }
-
     void shape(const Paint &paint)
     {
         hint(QPainter::Antialiasing, paint.smooth);
@@ -186,10 +164,9 @@ private:
         p_.setBrush(paint.fill ? QBrush(qtColour(*paint.fill)) : QBrush(Qt::NoBrush));
     }
 
-    // A font of the list as the face draws it, resolved once a painting.
-    // Text stands on the baseline of the layout's design font, whatever font draws it, so that
-    // captions stay level with the readouts beside them at every scale: the capital letters'
-    // height is the bitmap font's where it is loaded.
+    // A font of the list as the face draws it, resolved once a painting. Text stands on the
+    // baseline of the layout's design font, whatever font draws it, so that captions stay level
+    // with the readouts beside them at every scale: the capital letters' height is the bitmap font's.
     struct Resolved
     {
         Font role;
@@ -210,12 +187,12 @@ private:
     // Where a line's ink ends, from its left edge: its last span's ink after the others' advances.
     int inkRight(const std::vector<Span> &line)
     {
-        if (line.empty())
-            return 0;
         int advance = 0;
         for (std::size_t i = 0; i + 1 < line.size(); ++i)
             advance += resolved(line[i].font).metrics.horizontalAdvance(qtText(line[i].text));
-        return advance + resolved(line.back().font).metrics.tightBoundingRect(qtText(line.back().text)).right();
+        return line.empty()
+            ? 0
+            : advance + resolved(line.back().font).metrics.tightBoundingRect(qtText(line.back().text)).right();
     }
 
     QPainter &p_;
@@ -224,19 +201,14 @@ private:
     std::optional<Font> shownFont_;  // the painter's, once one is set
 };
 
-void paintItems(QPainter &painter, const drawing::Picture &picture, qreal deviceScale)
-{
-    PicturePainter draw(painter, deviceScale);
-    for (const Item &item : picture.items)
-        std::visit(draw, item);
-}
-
 }  // namespace
 
 void paintPicture(QPainter &painter, const drawing::Picture &picture, qreal deviceScale)
 {
     painter.fillRect(QRectF(0, 0, picture.width, picture.height), qtColour(picture.background));
-    paintItems(painter, picture, deviceScale);
+    PicturePainter draw(painter, deviceScale);
+    for (const Item &item : picture.items)
+        std::visit(draw, item);
 }
 
 QImage pictureImage(const drawing::Picture &picture, qreal scale)
@@ -246,7 +218,7 @@ QImage pictureImage(const drawing::Picture &picture, qreal scale)
     image.fill(qtColour(picture.background));
     QPainter painter(&image);
     painter.scale(scale, scale);
-    paintItems(painter, picture, scale);
+    paintPicture(painter, picture, scale);
     return image;
 }
 

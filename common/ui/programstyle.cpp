@@ -18,14 +18,11 @@ namespace {
 // The control an option was made for, when the caller names none.
 const QWidget *controlOf(const QStyleOption *option, const QWidget *widget)
 {
-    if (!widget && option)
-        widget = qobject_cast<const QWidget *>(option->styleObject);
-    return widget;
+    return widget || !option ? widget : qobject_cast<const QWidget *>(option->styleObject);
 }
 
-// The focus mark: a solid frame inside `rect`, in the text colour, which stands out against the
-// light faces, the white fields and the selection colour alike; as much wider as `control` is
-// zoomed.
+// The focus mark in the text colour, which stands out on the light faces, the white fields and the
+// selection colour alike.
 void fillFocusMark(QPainter *painter, const QRect &rect, const QWidget *control, const QColor &colour)
 {
     const int width = std::max(kFocusMarkWidth, zoomed(kFocusMarkWidth, zoomOf(control)));
@@ -33,10 +30,8 @@ void fillFocusMark(QPainter *painter, const QRect &rect, const QWidget *control,
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
-    painter->fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
-    painter->fillRect(QRect(rect.left(), rect.top() + width, width, rect.height() - 2 * width), colour);
-    painter->fillRect(QRect(rect.right() - width + 1, rect.top() + width, width, rect.height() - 2 * width), colour);
+    for (const QRect &part : QRegion(rect).subtracted(rect.adjusted(width, width, -width, -width)))
+        painter->fillRect(part, colour);
     painter->restore();
 }
 
@@ -45,15 +40,6 @@ void markFocus(QPainter *painter, const QStyleOption *option, const QRect &rect,
 {
     fillFocusMark(painter, rect, controlOf(option, widget), option->palette.color(QPalette::WindowText));
 }
-
-}  // namespace
-
-void drawFocusMark(QPainter *painter, const QRect &rect, const QWidget *control)
-{
-    fillFocusMark(painter, rect, control, control->palette().color(QPalette::WindowText));
-}
-
-namespace {
 
 // An icon of the base style, made when it is first drawn or measured.
 class DeferredIconEngine : public QIconEngine
@@ -78,15 +64,9 @@ public:
         return made().availableSizes(mode, state);
     }
     QIconEngine *clone() const override { return new DeferredIconEngine(style_, icon_); }
-    QString key() const override { return QStringLiteral("vorneta-deferred"); }
 
 private:
-    const QIcon &made()
-    {
-        if (!made_)
-            made_ = style_->standardIcon(icon_);
-        return *made_;
-    }
+    const QIcon &made() { return made_ ? *made_ : made_.emplace(style_->standardIcon(icon_)); }
 
     const QStyle *style_;
     QStyle::StandardPixmap icon_;
@@ -95,6 +75,11 @@ private:
 
 }  // namespace
 
+void drawFocusMark(QPainter *painter, const QRect &rect, const QWidget *control)
+{
+    fillFocusMark(painter, rect, control, control->palette().color(QPalette::WindowText));
+}
+
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *, const QWidget *) const
 {
     return QIcon(new DeferredIconEngine(baseStyle(), icon));
@@ -102,10 +87,8 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *, cons
 
 int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
 {
-    const int value = QProxyStyle::pixelMetric(metric, option, widget);
     // Some measures are asked for with the option alone, which names its control.
-    const qreal zoom = zoomOf(controlOf(option, widget));
-    return zoom == 1.0 ? value : qRound(value * zoom);
+    return zoomed(QProxyStyle::pixelMetric(metric, option, widget), zoomOf(controlOf(option, widget)));
 }
 
 QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
@@ -114,11 +97,9 @@ QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption *opti
     const QSize base = QProxyStyle::sizeFromContents(type, option, size, widget);
     if (type != CT_MenuItem && type != CT_MenuBarItem)
         return base;
+    // The platform's padding around a menu item's contents, scaled.
     const qreal zoom = zoomOf(controlOf(option, widget));
-    if (zoom == 1.0)
-        return base;
-    const QSize padding = base - size;
-    return size + QSize(qRound(padding.width() * zoom), qRound(padding.height() * zoom));
+    return size + QSize(zoomed(base.width() - size.width(), zoom), zoomed(base.height() - size.height(), zoom));
 }
 
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
@@ -140,16 +121,12 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
                                  const QWidget *widget) const
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
-    // The current cell of a table asks for its focus frame only while it has the focus; the
-    // platform's own is a faint tint.
-    if (element == PE_FrameFocusRect)
+    // A table's current cell asks for its focus frame only while it has the focus (the platform's
+    // own is a faint tint); an edit box with a frame of its own (not the edit line of a spin box).
+    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+    if (element == PE_FrameFocusRect
+        || (element == PE_PanelLineEdit && (option->state & State_HasFocus) && frame && frame->lineWidth > 0))
         markFocus(painter, option, option->rect, widget);
-    // An edit box with a frame of its own (not the edit line inside a spin box or a list).
-    if (element == PE_PanelLineEdit && (option->state & State_HasFocus)) {
-        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
-        if (frame && frame->lineWidth > 0)
-            markFocus(painter, option, option->rect, widget);
-    }
 }
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,

@@ -11,17 +11,13 @@ namespace vorneta {
 // The focus mark's width at 100 %, in pixels.
 inline constexpr int kFocusMarkWidth = 2;
 
-// The focus mark inside `rect`, as the style draws it for `control`: in its text colour, as
-// much wider as it is zoomed. For a control whose look the style does not draw (the plots).
+// The focus mark inside `rect` for `control`, as the style draws it: a solid frame in its text
+// colour, as much wider as it is zoomed. For a control whose look the style does not draw (a plot).
 void drawFocusMark(QPainter *painter, const QRect &rect, const QWidget *control);
 
-// The program's style: the platform's own, with every pixel measure scaled by the zoom of the
-// control it is asked for (zoomOf), so a zoomed slider has a zoomed handle and groove.
-//
-// The control with the keyboard focus (a slider, a button, an edit box, a table's current cell,
-// the current tab) also shows the focus mark: a solid frame in the text colour, 2 pixels wide at
-// 100 % and as much wider as the control is zoomed, drawn over the platform's own look. Nothing
-// else differs from the platform's style. The plots draw the same mark through drawFocusMark.
+// The program's style: the platform's own, with every pixel measure and a menu item's padding
+// scaled by the zoom of the control it is asked for (zoomOf), and the focus mark drawn over the
+// focused control (a slider, a button, an edit box, a table's current cell, the current tab).
 class ProgramStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -31,7 +27,6 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
-    // A menu's and a menu bar's items: the platform's padding around their contents, scaled.
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
                            const QWidget *widget = nullptr) const override;
 

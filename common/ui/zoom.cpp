@@ -4,30 +4,24 @@
 #include "common/ui/fonts.h"
 
 #include <QApplication>
-#include <QChildEvent>
 #include <QDynamicPropertyChangeEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
-#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace vorneta {
 
 namespace {
 
 qreal g_programZoom = 1.0;
-// How many marks were set and not taken away again (a widget may go with its mark): while
-// none, every widget is at 1 and the style asks nothing of the widgets.
+// How many marks are set: while none, every widget is at 1 and the style asks no widget.
 int g_marks = 0;
 
-// What a widget carries for the zoom (dynamic properties): its mark, its geometry, font and
-// drawn frame line at 100 %, whether that font was its own rather than its parent's, and a
-// zoomed content's own size at 100 %.
+// What a widget carries for the zoom (dynamic properties): its mark; its geometry, font, whether
+// that font was its own, and its drawn frame line at 100 %; a zoomed root's size at 100 %.
 constexpr char kZoomMark[] = "vornetaZoom";
 constexpr char kGeometryAt100[] = "vornetaGeometryAt100";
 constexpr char kFontAt100[] = "vornetaFontAt100";
@@ -35,21 +29,18 @@ constexpr char kFontSetAt100[] = "vornetaFontSetAt100";
 constexpr char kLineAt100[] = "vornetaLineAt100";
 constexpr char kRootSizeAt100[] = "vornetaRootSizeAt100";
 
-// A value of a widget at 100 %: the one noted, else `now`, noted unless the widget is still at
-// 100 % (nothing to note yet).
+// A value of a widget at 100 %: the one noted, else `now`, noted once the widget leaves 100 %.
 template <typename T>
 T at100(QWidget *widget, const char *name, const T &now, qreal zoom)
 {
-    const QVariant noted = widget->property(name);
-    if (noted.isValid())
+    if (const QVariant noted = widget->property(name); noted.isValid())
         return noted.value<T>();
     if (zoom != 1.0)
         widget->setProperty(name, QVariant::fromValue(now));
     return now;
 }
 
-// A widget's font at `zoom`, from its font at 100 %; at 100 % its own font again, or its
-// parent's where it had none of its own.
+// A widget's font at `zoom` from its font at 100 %; at 100 % its own again, or its parent's.
 void zoomFont(QWidget *widget, qreal zoom)
 {
     const bool own = at100(widget, kFontSetAt100, widget->testAttribute(Qt::WA_SetFont), zoom);
@@ -57,37 +48,61 @@ void zoomFont(QWidget *widget, qreal zoom)
     widget->setFont(zoom != 1.0 ? zoomedFont(font, zoom) : own ? font : QFont());
 }
 
+// Every menu follows the program's zoom as it opens (it is measured after aboutToShow); a tooltip
+// and a window opened by a zoomed widget (the question before a file is replaced) as they are
+// polished, before they are measured.
+class WindowFollower : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Polish || !window || !window->isWindow())
+            return false;
+        if (auto *menu = qobject_cast<QMenu *>(window))
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { zoomControl(menu, programZoom()); });
+        else if (window->inherits("QTipLabel") || (window->parentWidget() && zoomOf(window->parentWidget()) != 1.0))
+            zoomControl(window, programZoom());
+        return false;
+    }
+};
+
+void followWindows()
+{
+    static const bool watching = [] {
+        qApp->installEventFilter(new WindowFollower(qApp));
+        return true;
+    }();
+    Q_UNUSED(watching);
+}
+
 }  // namespace
 
 int zoomStepAfter(int percent, int direction)
 {
     if (direction > 0) {
-        const auto larger = std::upper_bound(kZoomSteps.begin(), kZoomSteps.end(), percent);
+        const auto larger = std::ranges::upper_bound(kZoomSteps, percent);
         return larger == kZoomSteps.end() ? kZoomSteps.back() : *larger;
     }
-    const auto notSmaller = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), percent);
-    return notSmaller == kZoomSteps.begin() ? kZoomSteps.front() : *(notSmaller - 1);
+    const auto notSmaller = std::ranges::lower_bound(kZoomSteps, percent);
+    return notSmaller == kZoomSteps.begin() ? kZoomSteps.front() : notSmaller[-1];
 }
 
 int nearestZoomStep(int percent)
 {
-    if (percent <= 0)
-        return kZoomSteps.front();
-    return *std::min_element(kZoomSteps.begin(), kZoomSteps.end(),
-                             [percent](int a, int b) { return std::abs(a - percent) < std::abs(b - percent); });
+    const auto distance = [percent](int step) { return std::abs(step - percent); };
+    return percent <= 0 ? kZoomSteps.front() : std::ranges::min(kZoomSteps, {}, distance);
 }
 
 qreal fullScreenZoom(QSize content, QSize room)
 {
-    const auto fits = [&](int perMille) {
+    for (int perMille = kZoomSteps.back() * 10; perMille / 1000.0 >= 1.0 + kCrispZoomMargin; --perMille) {
         const qreal zoom = perMille / 1000.0;
-        return zoomed(content.width(), zoom) <= room.width() && zoomed(content.height(), zoom) <= room.height();
-    };
-    // The largest thousandth that fits, between the smallest and the largest step.
-    const auto perMille = std::views::iota(kZoomSteps.front() * 10, kZoomSteps.back() * 10 + 1);
-    const auto tooLarge = std::ranges::partition_point(perMille, fits);
-    const qreal zoom = (tooLarge == perMille.begin() ? perMille.front() : *std::ranges::prev(tooLarge)) / 1000.0;
-    return zoom < 1.0 + kCrispZoomMargin ? 1.0 : zoom;
+        if (zoomed(content.width(), zoom) <= room.width() && zoomed(content.height(), zoom) <= room.height())
+            return zoom;
+    }
+    return 1.0;
 }
 
 int zoomed(int length, qreal zoom)
@@ -97,62 +112,10 @@ int zoomed(int length, qreal zoom)
 
 QRect zoomed(const QRect &rect, qreal zoom)
 {
-    if (zoom == 1.0)
-        return rect;
-    const int left = zoomed(rect.left(), zoom);
-    const int top = zoomed(rect.top(), zoom);
+    const int left = zoomed(rect.left(), zoom), top = zoomed(rect.top(), zoom);
     return QRect(left, top, zoomed(rect.left() + rect.width(), zoom) - left,
                  zoomed(rect.top() + rect.height(), zoom) - top);
 }
-
-namespace {
-
-// Makes every menu follow the program's zoom as it opens (its size is measured after it has been
-// told it is about to show), and the tooltips' label as it is made.
-class PopupFollower : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Polish || !watched->isWidgetType())
-            return false;
-        if (auto *menu = qobject_cast<QMenu *>(watched))
-            QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { zoomControl(menu, programZoom()); });
-        else if (watched->inherits("QTipLabel"))
-            setZoomMark(static_cast<QWidget *>(watched), programZoom());
-        return false;
-    }
-};
-
-// Makes the windows a following window opens (the file dialog's question before it replaces a
-// file) follow the zoom too, as they are made ready to be shown.
-class ChildWindowFollower : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::ChildPolished) {
-            QObject *child = static_cast<QChildEvent *>(event)->child();
-            if (child->isWidgetType() && static_cast<QWidget *>(child)->isWindow())
-                followProgramZoom(static_cast<QWidget *>(child));
-        }
-        return false;
-    }
-};
-
-// Watches for menus from here on: a menu made before the content first zooms follows as well.
-void followZoomInPopups()
-{
-    static const QPointer<PopupFollower> follower = [] {
-        auto *made = new PopupFollower(qApp);
-        qApp->installEventFilter(made);
-        return made;
-    }();
-}
-
-}  // namespace
 
 void placeAt100(QWidget *control, const QRect &geometry)
 {
@@ -162,12 +125,9 @@ void placeAt100(QWidget *control, const QRect &geometry)
 
 qreal zoomOf(const QWidget *widget)
 {
-    for (const QWidget *w = g_marks > 0 ? widget : nullptr; w; w = w->parentWidget()) {
+    for (const QWidget *w = g_marks > 0 ? widget : nullptr; w; w = w->isWindow() ? nullptr : w->parentWidget())
         if (const QVariant mark = w->property(kZoomMark); mark.isValid())
             return mark.toReal();
-        if (w->isWindow())
-            break;
-    }
     return 1.0;
 }
 
@@ -194,7 +154,7 @@ QSize sizeAt100(const QWidget *root)
 
 void zoomContent(QWidget *root, qreal zoom)
 {
-    followZoomInPopups();
+    followWindows();
     const QSize size = sizeAt100(root);
     root->setProperty(kRootSizeAt100, size);
     if (const QVariant mark = root->property(kZoomMark); (mark.isValid() ? mark.toReal() : 1.0) == zoom)
@@ -207,8 +167,7 @@ void zoomContent(QWidget *root, qreal zoom)
         if (!geometry.isValid() || widget->window() != root->window())
             continue;
         zoomFont(widget, zoom);
-        // Frames drawn with lines of their own (the bevels) get thicker lines; frames the style
-        // draws follow its scaled measures.
+        // Frames drawn with lines of their own (the bevels) get thicker lines; the style draws the rest.
         auto *frame = qobject_cast<QFrame *>(widget);
         if (frame && frame->frameShape() != QFrame::NoFrame && frame->frameShape() != QFrame::StyledPanel)
             frame->setLineWidth(std::max(1, zoomed(at100(widget, kLineAt100, frame->lineWidth(), zoom), zoom)));
@@ -233,36 +192,21 @@ qreal programZoom()
 
 void setProgramZoom(qreal zoom)
 {
-    if (zoom == g_programZoom)
-        return;
     g_programZoom = zoom;
-    // The tooltips' font is touched only once the zoom first leaves 100 %.
-    static const QFont tooltipsAt100 = QToolTip::font();
-    followZoomInPopups();
-    QToolTip::setFont(zoomedFont(tooltipsAt100, zoom));
+    followWindows();
 }
 
 void zoomControl(QWidget *widget, qreal zoom)
 {
-    // At 100 % and never zoomed, or already drawn at the zoom (a menu of a window that follows it).
+    // At 100 % and never zoomed, or already at the zoom (a menu of a window that follows it).
     if (!widget->property(kFontAt100).isValid() && (zoom == 1.0 || zoomOf(widget) == zoom))
         return;
-    // The style's measures first, then the font: a menu bar or a menu lays out its items again
-    // when its font changes, and is told of the measures too, for a font that stays as it was.
+    // The measures first, then the font: a menu lays out its items again when its font changes,
+    // and is told of the measures too, for a font that stays as it was.
     setZoomMark(widget, zoom);
     zoomFont(widget, zoom);
     QEvent measures(QEvent::StyleChange);
     QApplication::sendEvent(widget, &measures);
-}
-
-void followProgramZoom(QWidget *window)
-{
-    const qreal zoom = programZoom();
-    if (zoom == 1.0 || zoomOf(window) == zoom)
-        return;
-    zoomControl(window, zoom);
-    static const QPointer<ChildWindowFollower> follower = new ChildWindowFollower(qApp);
-    window->installEventFilter(follower);
 }
 
 }  // namespace vorneta
