@@ -223,6 +223,22 @@ const char *vorneta_transient_cell(vorneta_transient *tab, int column, int row)
     return give(tab, tab->table.cell(column, row));
 }
 
+const char *vorneta_transient_cells(vorneta_transient *tab)
+{
+    if (!tab)
+        return "[]";
+    std::string out = "[";
+    for (int row = 0; row < tab->table.rowCount(); ++row) {
+        for (int column = 0; column < tab->table.columnCount(); ++column) {
+            if (row || column)
+                out += ',';
+            appendJsonString(out, tab->table.cell(column, row));
+        }
+    }
+    out += ']';
+    return give(tab, std::move(out));
+}
+
 const char *vorneta_transient_file(vorneta_transient *tab, int *size)
 {
     if (!tab) {

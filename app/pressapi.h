@@ -44,6 +44,9 @@ const char *vorneta_transient_plot_vectors(vorneta_transient *tab, int shown);
 int vorneta_transient_columns(const vorneta_transient *tab);
 int vorneta_transient_rows(const vorneta_transient *tab);
 const char *vorneta_transient_cell(vorneta_transient *tab, int column, int row);
+// Every cell at once, as the grid shows them: a JSON array of the texts row by row from the
+// headings, columns × rows of them ("[]" for no tab); one call where the page refreshes its grid.
+const char *vorneta_transient_cells(vorneta_transient *tab);
 const char *vorneta_transient_file(vorneta_transient *tab, int *size);
 
 // A block of the table as the clipboard takes it: plain text (`html` 0) or HTML (`html` 1), as

@@ -81,68 +81,38 @@ Shell makeShell()
     return s;
 }
 
-void appendKey(std::string &out, const char *key)
-{
-    appendJsonString(out, key);
-    out += ':';
-}
-
-void appendText(std::string &out, const char *key, const std::string &text)
-{
-    appendKey(out, key);
-    appendJsonString(out, text);
-    out += ',';
-}
-
-void appendNumber(std::string &out, const char *key, long long number)
-{
-    appendKey(out, key);
-    out += std::to_string(number);
-    out += ',';
-}
-
 void appendRect(std::string &out, const char *key, const ShellRect &r)
 {
-    appendKey(out, key);
+    appendJsonKey(out, key);
     out += '[' + std::to_string(r.x) + ',' + std::to_string(r.y) + ',' + std::to_string(r.width) + ','
-        + std::to_string(r.height) + "],";
-}
-
-// A JSON object's members were each written with a comma after them: the last one goes.
-void closeObject(std::string &out)
-{
-    if (out.back() == ',')
-        out.pop_back();
-    out += '}';
+        + std::to_string(r.height) + ']';
 }
 
 void appendItem(std::string &out, const ShellItem &item)
 {
     out += '{';
-    appendText(out, "name", item.name);
-    appendText(out, "caption", item.caption);
-    appendText(out, "command", shellCommandName(item.command));
+    appendJsonField(out, "name", item.name);
+    appendJsonField(out, "caption", item.caption);
+    appendJsonField(out, "command", shellCommandName(item.command));
     if (item.command == ShellCommand::ShowTab)
-        appendNumber(out, "tab", item.tab);
+        appendJsonField(out, "tab", item.tab);
     if (!item.keys.empty())
-        appendText(out, "keys", item.keys);
-    appendKey(out, "desktop");
-    out += item.desktop ? "true," : "false,";
-    appendKey(out, "page");
-    out += item.page ? "true," : "false,";
-    closeObject(out);
+        appendJsonField(out, "keys", item.keys);
+    appendJsonFlag(out, "desktop", item.desktop);
+    appendJsonFlag(out, "page", item.page);
+    out += '}';
 }
 
 void appendItems(std::string &out, const char *key, const std::vector<ShellItem> &items)
 {
-    appendKey(out, key);
+    appendJsonKey(out, key);
     out += '[';
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i)
             out += ',';
         appendItem(out, items[i]);
     }
-    out += "],";
+    out += ']';
 }
 
 }  // namespace
@@ -170,92 +140,87 @@ const Shell &programShell()
 std::string toJson(const Shell &s)
 {
     std::string out = "{";
-    appendText(out, "windowName", s.windowName);
-    appendText(out, "windowTitle", s.windowTitle);
-    appendText(out, "menuBar", s.menuBar);
-    appendKey(out, "menus");
+    appendJsonField(out, "windowName", s.windowName);
+    appendJsonField(out, "windowTitle", s.windowTitle);
+    appendJsonField(out, "menuBar", s.menuBar);
+    appendJsonKey(out, "menus");
     out += '[';
     for (std::size_t m = 0; m < s.menus.size(); ++m) {
         if (m)
             out += ',';
         out += '{';
-        appendText(out, "name", s.menus[m].name);
-        appendText(out, "caption", s.menus[m].caption);
+        appendJsonField(out, "name", s.menus[m].name);
+        appendJsonField(out, "caption", s.menus[m].caption);
         appendItems(out, "items", s.menus[m].items);
-        closeObject(out);
+        out += '}';
     }
-    out += "],";
+    out += ']';
     appendItems(out, "lessonCommands", s.lessonCommands);
-    appendText(out, "lessonMenu", s.lessonMenu);
-    appendText(out, "pageLessonMenu", s.pageLessonMenu);
-    appendText(out, "pageLessonMenuCaption", s.pageLessonMenuCaption);
+    appendJsonField(out, "lessonMenu", s.lessonMenu);
+    appendJsonField(out, "pageLessonMenu", s.pageLessonMenu);
+    appendJsonField(out, "pageLessonMenuCaption", s.pageLessonMenuCaption);
 
     const AboutBoxShell &a = s.about;
-    appendKey(out, "about");
+    appendJsonKey(out, "about");
     out += '{';
-    appendText(out, "name", a.name);
-    appendText(out, "title", a.title);
-    appendText(out, "helpKeyword", a.helpKeyword);
-    appendNumber(out, "width", a.width);
-    appendNumber(out, "height", a.height);
-    appendKey(out, "textColour");
+    appendJsonField(out, "name", a.name);
+    appendJsonField(out, "title", a.title);
+    appendJsonField(out, "helpKeyword", a.helpKeyword);
+    appendJsonField(out, "width", a.width);
+    appendJsonField(out, "height", a.height);
+    appendJsonKey(out, "textColour");
     appendJsonColour(out, a.textColour);
-    out += ',';
-    appendText(out, "bevel", a.bevel);
+    appendJsonField(out, "bevel", a.bevel);
     appendRect(out, "bevelPlace", a.bevelPlace);
-    appendText(out, "picture", a.picture);
+    appendJsonField(out, "picture", a.picture);
     appendRect(out, "picturePlace", a.picturePlace);
-    appendKey(out, "labels");
+    appendJsonKey(out, "labels");
     out += '[';
     for (std::size_t i = 0; i < a.labels.size(); ++i) {
         const ShellLabel &l = a.labels[i];
         if (i)
             out += ',';
         out += '{';
-        appendText(out, "name", l.name);
-        appendText(out, "text", l.text);
+        appendJsonField(out, "name", l.name);
+        appendJsonField(out, "text", l.text);
         appendRect(out, "place", l.place);
-        appendKey(out, "font");
+        appendJsonKey(out, "font");
         out += '{';
-        appendText(out, "family", l.font.family);
-        appendNumber(out, "pixelSize", l.font.pixelSize);
-        appendKey(out, "underline");
-        out += l.font.underline ? "true}," : "false},";
-        appendKey(out, "wordWrap");
-        out += l.wordWrap ? "true" : "false";
+        appendJsonField(out, "family", l.font.family);
+        appendJsonField(out, "pixelSize", l.font.pixelSize);
+        appendJsonFlag(out, "underline", l.font.underline);
+        out += '}';
+        appendJsonFlag(out, "wordWrap", l.wordWrap);
         out += '}';
     }
-    out += "],";
-    appendText(out, "link", a.link);
-    appendText(out, "contactAddress", a.contactAddress);
-    appendText(out, "linkName", a.linkName);
-    appendText(out, "linkDescription", a.linkDescription);
-    appendText(out, "button", a.button);
-    appendText(out, "buttonCaption", a.buttonCaption);
+    out += ']';
+    appendJsonField(out, "link", a.link);
+    appendJsonField(out, "contactAddress", a.contactAddress);
+    appendJsonField(out, "linkName", a.linkName);
+    appendJsonField(out, "linkDescription", a.linkDescription);
+    appendJsonField(out, "button", a.button);
+    appendJsonField(out, "buttonCaption", a.buttonCaption);
     appendRect(out, "buttonPlace", a.buttonPlace);
-    closeObject(out);
-    out += ',';
+    out += '}';
 
     const SplashShell &sp = s.splash;
-    appendKey(out, "splash");
+    appendJsonKey(out, "splash");
     out += '{';
-    appendText(out, "name", sp.name);
-    appendText(out, "title", sp.title);
-    appendNumber(out, "width", sp.width);
-    appendNumber(out, "height", sp.height);
-    appendKey(out, "background");
+    appendJsonField(out, "name", sp.name);
+    appendJsonField(out, "title", sp.title);
+    appendJsonField(out, "width", sp.width);
+    appendJsonField(out, "height", sp.height);
+    appendJsonKey(out, "background");
     appendJsonColour(out, sp.background);
-    out += ',';
-    appendText(out, "picture", sp.picture);
+    appendJsonField(out, "picture", sp.picture);
     appendRect(out, "picturePlace", sp.picturePlace);
-    appendText(out, "timer", sp.timer);
-    appendNumber(out, "milliseconds", sp.milliseconds);
-    closeObject(out);
-    out += ',';
+    appendJsonField(out, "timer", sp.timer);
+    appendJsonField(out, "milliseconds", sp.milliseconds);
+    out += '}';
 
-    appendText(out, "errorTitle", s.errorTitle);
-    appendText(out, "errorHelpKeyword", s.errorHelpKeyword);
-    closeObject(out);
+    appendJsonField(out, "errorTitle", s.errorTitle);
+    appendJsonField(out, "errorHelpKeyword", s.errorHelpKeyword);
+    out += '}';
     return out;
 }
 

@@ -41,6 +41,16 @@ inline void appendJsonColour(std::string &out, Colour c)
     out += '"';
 }
 
+// A member's name and its colon, "name":, with the comma before it unless it is the object's first
+// member (right after its "{"). The members of the objects the core writes go through these (out
+// of line: a description is written once, and the code stays small).
+void appendJsonKey(std::string &out, std::string_view name);
+
+// A member with a text, a whole number, or true or false.
+void appendJsonField(std::string &out, std::string_view name, std::string_view text);
+void appendJsonField(std::string &out, std::string_view name, long long number);
+void appendJsonFlag(std::string &out, std::string_view name, bool on);
+
 // Texts as a JSON array of strings.
 inline void appendJsonStrings(std::string &out, const std::vector<std::string> &texts)
 {

@@ -194,41 +194,18 @@ SliderStep SliderSession::move(std::size_t slider, int position, char separator)
 
 namespace {
 
-void key(std::string &out, const char *name)
-{
-    out += ",\"";
-    out += name;
-    out += "\":";
-}
-
-void field(std::string &out, const char *name, std::string_view text)
-{
-    key(out, name);
-    appendJsonString(out, text);
-}
-
-void field(std::string &out, const char *name, int number)
-{
-    key(out, name);
-    out += std::to_string(number);
-}
-
-}  // namespace
-
-namespace {
-
 void appendControlJson(std::string &out, const Control &c)
 {
     static constexpr const char *kinds[] = {"picture", "bevel",   "caption", "readout", "explanation",
                                             "slider",  "editBox", "button",  "plot",    "resultGrid"};
-    out += "{\"kind\":\"";
-    out += kinds[static_cast<int>(c.kind)];
-    out += '"';
-    field(out, "name", c.name);
-    out += ",\"geometry\":[" + std::to_string(c.geometry.left) + ',' + std::to_string(c.geometry.top) + ','
+    out += '{';
+    appendJsonField(out, "kind", kinds[static_cast<int>(c.kind)]);
+    appendJsonField(out, "name", c.name);
+    appendJsonKey(out, "geometry");
+    out += '[' + std::to_string(c.geometry.left) + ',' + std::to_string(c.geometry.top) + ','
         + std::to_string(c.geometry.width) + ',' + std::to_string(c.geometry.height) + ']';
     const auto colour = [&out, &c] {
-        key(out, "colour");
+        appendJsonKey(out, "colour");
         if (c.windowTextColour)
             out += "null";
         else
@@ -236,75 +213,75 @@ void appendControlJson(std::string &out, const Control &c)
     };
     switch (c.kind) {
     case ControlKind::Picture:
-        field(out, "accessibleName", c.accessibleName);
-        field(out, "accessibleDescription", c.accessibleDescription);
-        key(out, "picture");
+        appendJsonField(out, "accessibleName", c.accessibleName);
+        appendJsonField(out, "accessibleDescription", c.accessibleDescription);
+        appendJsonKey(out, "picture");
         out += c.picture ? drawing::toJson(c.picture()) : std::string("null");
         break;
-    case ControlKind::Bevel: field(out, "style", c.bevel == BevelStyle::Raised ? "raised" : "lowered"); break;
+    case ControlKind::Bevel: appendJsonField(out, "style", c.bevel == BevelStyle::Raised ? "raised" : "lowered"); break;
     case ControlKind::Caption:
     case ControlKind::Readout:
     case ControlKind::Explanation:
-        field(out, "text", c.text);
-        field(out, "font", c.font == FontRole::Large ? "large" : "small");
-        field(out, "fontSize", fontPixelSize(c.font));
+        appendJsonField(out, "text", c.text);
+        appendJsonField(out, "font", c.font == FontRole::Large ? "large" : "small");
+        appendJsonField(out, "fontSize", fontPixelSize(c.font));
         colour();
         if (c.kind == ControlKind::Readout) {
             // A readout's background: white, or null for the tab's own face.
-            key(out, "background");
+            appendJsonKey(out, "background");
             if (backgroundOf(c) == TextBackground::White)
                 appendJsonColour(out, kWhite);
             else
                 out += "null";
-            field(out, "accessibleName", c.accessibleName);
-            field(out, "unit", c.unit);
+            appendJsonField(out, "accessibleName", c.accessibleName);
+            appendJsonField(out, "unit", c.unit);
         } else if (backgroundOf(c) == TextBackground::White) {
-            key(out, "background");
+            appendJsonKey(out, "background");
             appendJsonColour(out, kWhite);
         }
         if (!c.follows.empty())
-            field(out, "follows", c.follows);
+            appendJsonField(out, "follows", c.follows);
         if (c.overPlot)
-            out += ",\"overPlot\":true";
+            appendJsonFlag(out, "overPlot", true);
         break;
     case ControlKind::Slider:
-        field(out, "minimum", c.minimum);
-        field(out, "maximum", c.maximum);
-        field(out, "position", c.position);
-        field(out, "tickInterval", c.tickInterval);
-        field(out, "pageStep", c.pageStep);
-        field(out, "perUnit", c.scale == SliderScale::Tenths ? 10 : 1);
-        field(out, "caption", c.caption);
-        field(out, "readout", c.readout);
-        field(out, "accessibleName", c.accessibleName);
-        field(out, "helpKeyword", c.helpKeyword);
+        appendJsonField(out, "minimum", c.minimum);
+        appendJsonField(out, "maximum", c.maximum);
+        appendJsonField(out, "position", c.position);
+        appendJsonField(out, "tickInterval", c.tickInterval);
+        appendJsonField(out, "pageStep", c.pageStep);
+        appendJsonField(out, "perUnit", c.scale == SliderScale::Tenths ? 10 : 1);
+        appendJsonField(out, "caption", c.caption);
+        appendJsonField(out, "readout", c.readout);
+        appendJsonField(out, "accessibleName", c.accessibleName);
+        appendJsonField(out, "helpKeyword", c.helpKeyword);
         break;
     case ControlKind::EditBox:
-        field(out, "font", "small");
-        field(out, "fontSize", fontPixelSize(FontRole::Small));
-        field(out, "maxLength", c.maxLength);
-        field(out, "caption", c.caption);
-        field(out, "accessibleName", c.accessibleName);
-        field(out, "accessibleDescription", c.accessibleDescription);
+        appendJsonField(out, "font", "small");
+        appendJsonField(out, "fontSize", fontPixelSize(FontRole::Small));
+        appendJsonField(out, "maxLength", c.maxLength);
+        appendJsonField(out, "caption", c.caption);
+        appendJsonField(out, "accessibleName", c.accessibleName);
+        appendJsonField(out, "accessibleDescription", c.accessibleDescription);
         break;
     case ControlKind::Button:
-        field(out, "text", c.text);
-        field(out, "font", c.font == FontRole::Large ? "large" : "small");
-        field(out, "fontSize", fontPixelSize(c.font));
+        appendJsonField(out, "text", c.text);
+        appendJsonField(out, "font", c.font == FontRole::Large ? "large" : "small");
+        appendJsonField(out, "fontSize", fontPixelSize(c.font));
         colour();
-        field(out, "accessibleDescription", c.accessibleDescription);
+        appendJsonField(out, "accessibleDescription", c.accessibleDescription);
         break;
     case ControlKind::Plot:
-        field(out, "accessibleName", c.accessibleName);
-        field(out, "accessibleDescription", c.accessibleDescription);
+        appendJsonField(out, "accessibleName", c.accessibleName);
+        appendJsonField(out, "accessibleDescription", c.accessibleDescription);
         break;
     case ControlKind::ResultGrid:
-        field(out, "columns", c.columns);
-        field(out, "rows", c.rows);
-        field(out, "columnWidth", c.columnWidth);
-        field(out, "rowHeight", c.rowHeight);
-        field(out, "accessibleName", c.accessibleName);
-        field(out, "accessibleDescription", c.accessibleDescription);
+        appendJsonField(out, "columns", c.columns);
+        appendJsonField(out, "rows", c.rows);
+        appendJsonField(out, "columnWidth", c.columnWidth);
+        appendJsonField(out, "rowHeight", c.rowHeight);
+        appendJsonField(out, "accessibleName", c.accessibleName);
+        appendJsonField(out, "accessibleDescription", c.accessibleDescription);
         break;
     }
     out += '}';
@@ -316,12 +293,12 @@ std::string tabJsonStart(std::string_view kind, const std::string &name, const s
                          const std::string &helpTopic, const std::vector<Control> &controls,
                          const std::vector<std::string> &tabOrder)
 {
-    std::string out = "{\"kind\":";
-    appendJsonString(out, kind);
-    field(out, "name", name);
-    field(out, "title", title);
-    field(out, "helpTopic", helpTopic);
-    key(out, "controls");
+    std::string out = "{";
+    appendJsonField(out, "kind", kind);
+    appendJsonField(out, "name", name);
+    appendJsonField(out, "title", title);
+    appendJsonField(out, "helpTopic", helpTopic);
+    appendJsonKey(out, "controls");
     out += '[';
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (i)
@@ -329,7 +306,7 @@ std::string tabJsonStart(std::string_view kind, const std::string &name, const s
         appendControlJson(out, controls[i]);
     }
     out += ']';
-    key(out, "tabOrder");
+    appendJsonKey(out, "tabOrder");
     appendJsonStrings(out, tabOrder);
     return out;
 }
@@ -338,7 +315,7 @@ std::string toJson(const SliderLesson &lesson)
 {
     std::string out =
         tabJsonStart("sliders", lesson.name, lesson.title, lesson.helpTopic, lesson.controls, lesson.tabOrder);
-    key(out, "results");
+    appendJsonKey(out, "results");
     appendJsonStrings(out, lesson.results);
     out += '}';
     return out;

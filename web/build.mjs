@@ -7,6 +7,7 @@ import { build } from 'esbuild';
 import { readFileSync, writeFileSync, readdirSync, existsSync, mkdirSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { createRequire } from 'node:module';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..');
@@ -37,6 +38,23 @@ for (const m of project.matchAll(/<keyword name="([^"]*)" ref="([^"]*)"\/>/g)) {
   keywords[name] ??= m[2];
 }
 
+// The core's texts that never change (the shell, the six tabs' descriptions, the pictures the
+// frame shows at once), asked of this very core now, so that the page has them without running
+// the lessons' construction before its first frame: compiling that code (tens of kilobytes of
+// WebAssembly that WebAssembly engines compile on its first call) took 50 to 190 ms in chromium.
+const createCore = createRequire(import.meta.url)(path.resolve(coreScript));
+const core = await createCore();
+const coreText = (name, args, ...values) => core.UTF8ToString(core.cwrap(name, 'number', args)(...values));
+const made = {
+  shell: coreText('vorneta_shell_json', []),
+  tabs: Array.from({ length: core.cwrap('vorneta_tab_count', 'number', [])() },
+    (_, i) => coreText('vorneta_tab_json', ['number'], i)),
+  pictures: Object.fromEntries(['splash', 'icon'].map((name) => [name, coreText('vorneta_picture', ['string'], name)])),
+};
+for (const text of [made.shell, ...made.tabs, ...Object.values(made.pictures)]) {
+  if (!text.startsWith('{') || text.startsWith('{"error"')) throw new Error(`the core describes no page: ${text.slice(0, 80)}`);
+}
+
 const bundle = await build({
   entryPoints: [path.join(here, 'src', 'main.ts')],
   bundle: true,
@@ -44,7 +62,7 @@ const bundle = await build({
   format: 'iife',
   minify: true,
   target: 'es2020',
-  define: { VORNETA_HELP: JSON.stringify(help), VORNETA_KEYWORDS: JSON.stringify(keywords) },
+  define: { VORNETA_HELP: JSON.stringify(help), VORNETA_KEYWORDS: JSON.stringify(keywords), VORNETA_MADE: JSON.stringify(made) },
 });
 
 // A script's text inside <script>: "</script" must not end it early.

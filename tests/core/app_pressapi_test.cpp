@@ -65,6 +65,11 @@ TEST(PressApi, AnRcPressGivesWhatTheCoresOwnPressGives)
     for (int row : {0, 1, 200, 419})
         for (int column = 0; column < table.columnCount(); ++column)
             EXPECT_EQ(vorneta_transient_cell(tab.get(), column, row), table.cell(column, row));
+    std::string cells = "[";
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column)
+            cells += (row || column ? ",\"" : "\"") + table.cell(column, row) + '"';
+    EXPECT_EQ(vorneta_transient_cells(tab.get()), cells + ']');
     ASSERT_EQ(vorneta_transient_plot_width(tab.get()), surface.width());
     ASSERT_EQ(vorneta_transient_plot_height(tab.get()), surface.height());
     const std::uint32_t *pixels = vorneta_transient_plot_pixels(tab.get());
@@ -152,6 +157,7 @@ TEST(PressApi, TabsAndCellsThatAreNotThere)
     for (auto [column, row] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 420}})
         EXPECT_STREQ(vorneta_transient_cell(tab.get(), column, row), "");
     EXPECT_EQ(vorneta_transient_rows(nullptr), 0);
+    EXPECT_STREQ(vorneta_transient_cells(nullptr), "[]");
     int size = -1;
     EXPECT_STREQ(vorneta_transient_file(nullptr, &size), "");
     EXPECT_EQ(size, 0);

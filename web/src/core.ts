@@ -20,12 +20,16 @@ export interface CoreModule {
 
 type Fn = (...args: unknown[]) => number;
 
+// The core's texts that never change, asked of this same core when the page was built
+// (web/build.mjs): the shell, every tab's description, and the pictures the frame shows at once.
+export interface MadeTexts { shell: string; tabs: string[]; pictures: Record<string, string> }
+
 export class Core {
   private readonly fns = new Map<string, Fn>();
   private readonly lessons = new Map<number, number>();
   private readonly transients = new Map<number, number>();
 
-  constructor(private readonly module: CoreModule) {}
+  constructor(private readonly module: CoreModule, private readonly made?: MadeTexts) {}
 
   private call(name: string, args: string[], ...values: unknown[]): number {
     let fn = this.fns.get(name);
@@ -42,11 +46,17 @@ export class Core {
 
   // The tabs the core describes, in the window's order, and a tab's description.
   tabCount(): number {
-    return this.call('vorneta_tab_count', []);
+    return this.made?.tabs.length ?? this.call('vorneta_tab_count', []);
   }
 
   tab(index: number): unknown {
-    return JSON.parse(this.text(this.call('vorneta_tab_json', ['number'], index)));
+    return JSON.parse(this.made?.tabs[index] ?? this.text(this.call('vorneta_tab_json', ['number'], index)));
+  }
+
+  // Makes the core build its lessons now, as it would on the first slider step, so that compiling
+  // that code happens after the first frame and not while a slider moves.
+  prepareLessons(): void {
+    this.call('vorneta_tab_count', []);
   }
 
   // A step of a slider of tab `tab`; the core keeps the tab's state from step to step.
@@ -62,7 +72,7 @@ export class Core {
 
   // The program's shell: the window's title, the menus, the about box, the splash (app/shell.h).
   shell(): Shell {
-    return JSON.parse(this.text(this.call('vorneta_shell_json', []))) as Shell;
+    return JSON.parse(this.made?.shell ?? this.text(this.call('vorneta_shell_json', []))) as Shell;
   }
 
   // A lesson's "Id=value" lines (the address's parameters, decoded) checked against the program's
@@ -73,7 +83,7 @@ export class Core {
   }
 
   pictureJson(name: string): string {
-    return this.text(this.call('vorneta_picture', ['string'], name));
+    return this.made?.pictures[name] ?? this.text(this.call('vorneta_picture', ['string'], name));
   }
 
   private transient(tab: number): number {
@@ -105,8 +115,9 @@ export class Core {
     }
   }
 
-  // The plot's pixels as RGBA bytes for an ImageData, and its size.
-  plot(tab: number): { width: number; height: number; rgba: Uint8ClampedArray<ArrayBuffer> } {
+  // The plot's pixels as RGBA bytes for an ImageData, and its size; written into `into` when it
+  // has the size, so that a press makes no new buffer.
+  plot(tab: number, into?: Uint8ClampedArray<ArrayBuffer>): { width: number; height: number; rgba: Uint8ClampedArray<ArrayBuffer> } {
     const handle = this.transient(tab);
     const width = this.call('vorneta_transient_plot_width', ['number'], handle);
     const height = this.call('vorneta_transient_plot_height', ['number'], handle);
@@ -114,7 +125,7 @@ export class Core {
     const words = this.module.HEAPU32.subarray(first, first + width * height);
     // 0xFFRRGGBB words to the bytes R, G, B, A: words of 0xAABBGGRR on a little-endian machine,
     // as WebAssembly is.
-    const rgba = new Uint8ClampedArray(width * height * 4);
+    const rgba = into?.length === width * height * 4 ? into : new Uint8ClampedArray(width * height * 4);
     const out = new Uint32Array(rgba.buffer);
     for (let i = 0; i < words.length; ++i) {
       const w = words[i];
@@ -136,6 +147,10 @@ export class Core {
 
   tableCell(tab: number, column: number, row: number): string {
     return this.text(this.call('vorneta_transient_cell', ['number', 'number', 'number'], this.transient(tab), column, row));
+  }
+
+  tableCells(tab: number): string[] {
+    return JSON.parse(this.text(this.call('vorneta_transient_cells', ['number'], this.transient(tab)))) as string[];
   }
 
   // A block of the table as the clipboard takes it, text or HTML, as the desktop copies it.

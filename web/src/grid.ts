@@ -3,12 +3,15 @@
 // both made by the core), or from its menu ("Kopiuj", "Kopiuj całą tabelę", "Zaznacz wszystko").
 // Row 0 is the headings, which a chosen block never takes, as on the desktop; the whole table
 // copied takes them.
-// Rows out of sight are skipped by the browser's layout (content-visibility), so that a press,
-// which rewrites the whole table, repaints in a few milliseconds.
+// A refresh takes every cell's text from the core in one call and writes only the cells whose text
+// changed; rows out of sight are skipped by the browser's layout (content-visibility), so that a
+// press, which rewrites the whole table, repaints in a few milliseconds.
 
 export interface GridCore {
   tableSize(tab: number): { columns: number; rows: number };
   tableCell(tab: number, column: number, row: number): string;
+  // Every cell's text, row by row from the headings.
+  tableCells(tab: number): string[];
   copyBlock(tab: number, firstColumn: number, firstRow: number, lastColumn: number, lastRow: number, html: boolean): string;
 }
 
@@ -169,14 +172,18 @@ export function buildGrid(name: string, label: string, core: GridCore, tab: numb
     event.preventDefault();
   });
 
+  // The texts the cells show, row by row.
+  let shown: string[] = [];
   const refresh = () => {
-    for (let r = 0; r < rows; ++r) {
-      for (let c = 0; c < columns; ++c) {
-        const text = core.tableCell(tab, c, r);
-        const cell = cells[r][c];
-        if (cell.textContent !== text) cell.textContent = text;
-      }
+    const texts = core.tableCells(tab);
+    for (let i = 0; i < texts.length; ++i) {
+      if (texts[i] === shown[i]) continue;
+      // The cell's text node changed in place, which costs the browser less than a new one.
+      const cell = cells[Math.floor(i / columns)][i % columns];
+      if (cell.firstChild instanceof Text && texts[i] !== '') cell.firstChild.data = texts[i];
+      else cell.textContent = texts[i];
     }
+    shown = texts;
   };
   refresh();
   show(false);

@@ -1,12 +1,14 @@
 // The page: the core in WebAssembly, and the program built over it from the core's descriptions.
-import { Core, type CoreModule } from './core';
+import { Core, type CoreModule, type MadeTexts } from './core';
 import { buildSliderTab, type BuiltTab, type SliderLesson } from './lesson';
 import { buildTransientTab, type TransientLesson } from './transient';
 import { paintPicture, type Picture } from './picture';
 import { pageOf, showHelp } from './help';
 import { buildFrame, openAddressLesson, startSplash } from './frame';
+import { parseLessonQuery } from './link';
 
 declare const createVornetaCore: () => Promise<CoreModule>;
+declare const VORNETA_MADE: MadeTexts;
 
 // Numbers are written as the user's language writes them; the page is Polish.
 const separator = ',';
@@ -19,37 +21,56 @@ function errorBox(message: string): void {
   dialog.showModal();
 }
 
-function buildTabs(core: Core): BuiltTab[] {
+// The tab strip with every tab's button at once, and the tabs' pages as they are built: `build(i)`
+// makes page i (and is called again harmlessly), in the document in the tabs' order, so that a
+// page's controls are found in the same order whichever was built first. A tab shown before it was
+// built is built then.
+interface Tabs {
+  tabs: BuiltTab[];
+  build(index: number): void;
+  show(index: number): void;
+}
+
+function buildTabs(core: Core): Tabs {
   const strip = document.getElementById('PageControl1')!;
+  const list = strip.querySelector('[role=tablist]')!;
+  const lessons = Array.from({ length: core.tabCount() }, (_, i) => core.tab(i) as SliderLesson | TransientLesson);
   const tabs: BuiltTab[] = [];
   const buttons: HTMLButtonElement[] = [];
+  const build = (index: number) => {
+    if (tabs[index]) return;
+    const lesson = lessons[index];
+    const tab = lesson.kind === 'transient'
+      ? buildTransientTab(lesson, index, core, separator, errorBox)
+      : buildSliderTab(lesson, index, core, separator, errorBox);
+    tab.panel.hidden = buttons[index].getAttribute('aria-selected') !== 'true';
+    const next = tabs.find((t, i) => t && i > index);
+    strip.insertBefore(tab.panel, next?.panel ?? null);
+    tabs[index] = tab;
+  };
   const show = (index: number, focus: boolean) => {
+    build(index);
     buttons.forEach((button, i) => {
       const chosen = i === index;
       button.setAttribute('aria-selected', String(chosen));
       button.tabIndex = chosen ? 0 : -1;
-      tabs[i].panel.hidden = !chosen;
+      if (tabs[i]) tabs[i].panel.hidden = !chosen;
     });
     if (focus) buttons[index].focus();
   };
-  for (let i = 0; i < core.tabCount(); ++i) {
-    const lesson = core.tab(i) as SliderLesson | TransientLesson;
-    const tab = lesson.kind === 'transient'
-      ? buildTransientTab(lesson, i, core, separator, errorBox)
-      : buildSliderTab(lesson, i, core, separator, errorBox);
+  lessons.forEach((lesson, i) => {
     const button = document.createElement('button');
     button.type = 'button';
     button.setAttribute('role', 'tab');
     button.id = `${lesson.name}-tab`;
     button.textContent = lesson.title;
     button.setAttribute('aria-controls', lesson.name);
+    button.setAttribute('aria-selected', 'false');
     button.addEventListener('click', () => show(i, false));
-    strip.querySelector('[role=tablist]')!.append(button);
-    strip.append(tab.panel);
-    tabs.push(tab);
+    list.append(button);
     buttons.push(button);
-  }
-  strip.querySelector('[role=tablist]')!.addEventListener('keydown', (event) => {
+  });
+  list.addEventListener('keydown', (event) => {
     const key = (event as KeyboardEvent).key;
     const at = buttons.findIndex((b) => b.getAttribute('aria-selected') === 'true');
     if (key === 'ArrowRight' || key === 'ArrowLeft') {
@@ -64,8 +85,20 @@ function buildTabs(core: Core): BuiltTab[] {
       event.preventDefault();
     }
   });
-  show(0, false);
-  return tabs;
+  return { tabs, build, show: (index) => show(index, false) };
+}
+
+// The tab a lesson in the address puts in front, if it names one: the page builds that one first.
+// Whether the lesson holds is checked once every tab is built; a bad one leaves the first tab in
+// front, as the page starts.
+function addressTab(core: Core, search: string): number {
+  const parsed = parseLessonQuery(search);
+  if ('error' in parsed) return 0;
+  const name = parsed.pairs.filter((p) => p.id === 'PageControl1').pop()?.value;
+  for (let i = 0; name && i < core.tabCount(); ++i) {
+    if ((core.tab(i) as { name: string }).name === name) return i;
+  }
+  return 0;
 }
 
 // F1 asks for the help of what has the focus, else of the tab in front, as on the desktop.
@@ -98,14 +131,28 @@ function fitToWidth(): void {
   fit();
 }
 
+// The next frame painted: the page goes on after it (at once in a tab out of sight, which paints
+// no frames).
+const painted = () => new Promise<void>((resolve) => {
+  if (document.visibilityState === 'hidden') resolve();
+  else requestAnimationFrame(() => setTimeout(resolve, 0));
+});
+
+// The frame, the tab in front and the splash first, painted at once; the other tabs after it, and
+// then the lesson in the address. The document is "ready" when everything is built.
 async function start(): Promise<void> {
   helpOnF1();
-  const core = new Core(await createVornetaCore());
+  const core = new Core(await createVornetaCore(), VORNETA_MADE);
   const frame = buildFrame(core, errorBox);
-  const tabs = buildTabs(core);
+  const { tabs, build, show } = buildTabs(core);
+  const front = addressTab(core, location.search);
+  show(front);
   fitToWidth();
   startSplash(core, frame.shell);
-  openAddressLesson(core, location.search, errorBox);
+  await painted();
+  for (let i = 0; i < core.tabCount(); ++i) build(i);
+  if (!openAddressLesson(core, location.search, errorBox) && front !== 0) show(0);
+  core.prepareLessons();
   (window as unknown as { vorneta: unknown }).vorneta = {
     core,
     tabs,

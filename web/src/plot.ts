@@ -4,7 +4,7 @@
 import { paintPicture, type Picture } from './picture';
 
 export interface PlotCore {
-  plot(tab: number): { width: number; height: number; rgba: Uint8ClampedArray<ArrayBuffer> };
+  plot(tab: number, into?: Uint8ClampedArray<ArrayBuffer>): { width: number; height: number; rgba: Uint8ClampedArray<ArrayBuffer> };
   plotVectors(tab: number, shown: boolean): string;
 }
 
@@ -14,13 +14,20 @@ function context(canvas: HTMLCanvasElement): CanvasRenderingContext2D {
   return ctx;
 }
 
+const images = new WeakMap<HTMLCanvasElement, ImageData>();
+
 // Draws the plot on `canvas` at `ratio` canvas pixels per plot pixel.
 export function paintPlot(canvas: HTMLCanvasElement, core: PlotCore, tab: number, ratio: number): void {
   if (ratio === 1) {
-    const { width, height, rgba } = core.plot(tab);
-    canvas.width = width;
-    canvas.height = height;
-    context(canvas).putImageData(new ImageData(rgba, width, height), 0, 0);
+    // The pixels go through the canvas's own image of them, kept from press to press.
+    const kept = images.get(canvas);
+    const { width, height, rgba } = core.plot(tab, kept?.data);
+    const image = kept?.data === rgba && kept.width === width ? kept : new ImageData(rgba, width, height);
+    images.set(canvas, image);
+    // A canvas given its size again is cleared and made anew: only when the size changes.
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+    context(canvas).putImageData(image, 0, 0);
     return;
   }
   const picture = JSON.parse(core.plotVectors(tab, true)) as Picture;
@@ -74,8 +81,14 @@ export function paintPlotLabels(ctx: CanvasRenderingContext2D, labels: PlotLabel
 // surface itself: cleared and drawn again at `ratio` canvas pixels per plot pixel.
 export function paintLabelLayer(canvas: HTMLCanvasElement, width: number, height: number, labels: PlotLabel[],
   ratio: number, font: string): void {
-  canvas.width = Math.ceil(width * ratio);
-  canvas.height = Math.ceil(height * ratio);
+  const [w, h] = [Math.ceil(width * ratio), Math.ceil(height * ratio)];
+  if (canvas.width !== w || canvas.height !== h) {
+    canvas.width = w;
+    canvas.height = h;
+  } else {
+    context(canvas).setTransform(1, 0, 0, 1, 0, 0);
+    context(canvas).clearRect(0, 0, w, h);
+  }
   paintPlotLabels(context(canvas), labels, ratio, font);
 }
 

@@ -22,6 +22,24 @@ test('one file, opened from the disk, that asks the network for nothing', async 
   await context.close();
 });
 
+test('the texts put into the file when it was built are the core\'s own, byte for byte', async () => {
+  const { page, context } = await openPage(browser);
+  const differ = await page.evaluate(() => {
+    const { made, module } = window.vorneta.core;
+    const text = (name, args, ...values) => module.UTF8ToString(module.cwrap(name, 'number', args)(...values));
+    const differ = [];
+    if (made.shell !== text('vorneta_shell_json', [])) differ.push('shell');
+    if (made.tabs.length !== module.cwrap('vorneta_tab_count', 'number', [])()) differ.push('count');
+    made.tabs.forEach((tab, i) => { if (tab !== text('vorneta_tab_json', ['number'], i)) differ.push(`tab ${i}`); });
+    for (const [name, picture] of Object.entries(made.pictures)) {
+      if (picture !== text('vorneta_picture', ['string'], name)) differ.push(name);
+    }
+    return differ;
+  });
+  assert.deepEqual(differ, []);
+  await context.close();
+});
+
 test('axe finds no violations', async () => {
   const { page, context } = await openPage(browser);
   await page.addScriptTag({ content: readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8') });
