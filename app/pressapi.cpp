@@ -7,77 +7,30 @@
 #include "common/errors.h"
 #include "common/json.h"
 #include "export/tableencoding.h"
-#include "transients/capacitorpress.h"
+#include "circuits/lessons.h"
 #include "transients/circuitpictures.h"
-#include "transients/plotframes.h"
 #include "transients/plotpicture.h"
-#include "transients/plottrace.h"
-#include "transients/rcpress.h"
 #include "transients/tableblock.h"
+#include "transients/transientlesson.h"
 
 #include <map>
 #include <string>
-#include <variant>
+#include <tuple>
+#include <type_traits>
+#include <vector>
 
 using namespace vorneta;
 
-namespace {
-
-struct Readout
-{
-    const char *name;
-    const std::string *text;
-};
-
-struct CapacitorState
-{
-    static constexpr int kInputs = 4;
-    CapacitorReadouts readouts;
-
-    static constexpr std::span<const FrameLine> kUnder = kCapacitorMarkLines;
-    static constexpr std::span<const FrameLine> kOver = kCapacitorAxisLines;
-
-    void press(const char *const *in, char separator, Surface &surface, TextTable &table, PlotTrace &trace)
-    {
-        capacitorPress({in[0], in[1], in[2], in[3]}, separator, surface, table, readouts, &trace);
-    }
-    std::vector<Readout> shown() const
-    {
-        const CapacitorReadouts &r = readouts;
-        return {{"Label111", &r.label111}, {"Label95", &r.label95},   {"Label96", &r.label96},
-                {"Label97", &r.label97},   {"Label98", &r.label98},   {"Label99", &r.label99},
-                {"Label100", &r.label100}, {"Label101", &r.label101}, {"Label104", &r.label104},
-                {"Label105", &r.label105}, {"Label106", &r.label106}, {"Label108", &r.label108},
-                {"Label109", &r.label109}};
-    }
-};
-
-struct RcState
-{
-    static constexpr int kInputs = 8;
-    RcReadouts readouts;
-
-    static constexpr std::span<const FrameLine> kUnder = kRcFrameLines;
-    static constexpr std::span<const FrameLine> kOver = {};
-
-    void press(const char *const *in, char separator, Surface &surface, TextTable &table, PlotTrace &trace)
-    {
-        rcPress({in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7]}, separator, surface, table, readouts, &trace);
-    }
-    std::vector<Readout> shown() const
-    {
-        return {{"Label122", &readouts.label122}, {"Label123", &readouts.label123}, {"Label124", &readouts.label124}};
-    }
-};
-
-}  // namespace
-
 struct vorneta_transient
 {
+    const TransientLesson &lesson;
     Surface surface;
     TextTable table;
-    std::variant<CapacitorState, RcState> state;
+    // The readouts' texts in the order of the lesson's `readouts`, as the presses left them.
+    std::vector<std::string> readouts;
     PlotTrace trace{};
+    // The plot in words after the last press; "" before any.
+    std::string described;
     std::string answer;
 };
 
@@ -116,19 +69,17 @@ const char *vorneta_picture(const char *name)
 
 vorneta_transient *vorneta_transient_new(int tab)
 {
-    if (tab == 4) {
-        auto *made = new vorneta_transient{makeCapacitorSurface(), makeCapacitorTable(), CapacitorState{}};
-        drawCapacitorFrame(made->surface);
-        writeCapacitorHeadings(made->table);
-        return made;
-    }
-    if (tab == 5) {
-        auto *made = new vorneta_transient{makeRcSurface(), makeRcTable(), RcState{}};
-        drawRcFrame(made->surface);
-        writeRcHeadings(made->table);
-        return made;
-    }
-    return nullptr;
+    // The transient tabs come after the slider tabs, whose lessons need not be made to count them.
+    constexpr int first = static_cast<int>(std::tuple_size_v<std::remove_cvref_t<decltype(sliderLessons())>>);
+    const int count = static_cast<int>(transientLessons().size());
+    if (tab < first || tab >= first + count)
+        return nullptr;
+    const TransientLesson &lesson = *transientLessons()[static_cast<std::size_t>(tab - first)];
+    auto *made = new vorneta_transient{lesson, lesson.makeSurface(), lesson.makeTable(),
+                                       std::vector<std::string>(lesson.readouts.size())};
+    lesson.drawFrame(made->surface);
+    lesson.writeHeadings(made->table);
+    return made;
 }
 
 void vorneta_transient_free(vorneta_transient *tab)
@@ -140,24 +91,22 @@ const char *vorneta_transient_press(vorneta_transient *tab, const char *const *i
 {
     if (!tab)
         return "{\"error\":\"brak zakładki\",\"readouts\":{}}";
+    const TransientLesson &lesson = tab->lesson;
     std::string error;
-    std::vector<Readout> shown;
-    std::visit(
-        [&](auto &state) {
-            if (count != state.kInputs || !inputs) {
-                error = "zła liczba pól: " + std::to_string(count) + " zamiast " + std::to_string(state.kInputs);
-            } else if (separator != '.' && separator != ',') {
-                error = "separatorem dziesiętnym jest kropka albo przecinek";
-            } else {
-                try {
-                    state.press(inputs, separator, tab->surface, tab->table, tab->trace);
-                } catch (const Failure &failure) {
-                    error = failure.message();
-                }
-            }
-            shown = state.shown();
-        },
-        tab->state);
+    if (count != static_cast<int>(lesson.inputs.size()) || !inputs) {
+        error = "zła liczba pól: " + std::to_string(count) + " zamiast " + std::to_string(lesson.inputs.size());
+    } else if (separator != '.' && separator != ',') {
+        error = "separatorem dziesiętnym jest kropka albo przecinek";
+    } else {
+        try {
+            lesson.press(std::vector<std::string>(inputs, inputs + count), separator, tab->surface, tab->table,
+                         tab->readouts, &tab->trace);
+            tab->described = lesson.describePlot(tab->table, tab->readouts, separator);
+        } catch (const Failure &failure) {
+            error = failure.message();
+            tab->described = kPlotCutShort;
+        }
+    }
     std::string out = "{\"error\":";
     if (error.empty())
         out += "null";
@@ -165,15 +114,20 @@ const char *vorneta_transient_press(vorneta_transient *tab, const char *const *i
         appendJsonString(out, error);
     out += ",\"readouts\":{";
     const char *comma = "";
-    for (const Readout &r : shown) {
+    for (std::size_t i = 0; i < lesson.readouts.size(); ++i) {
         out += comma;
-        appendJsonString(out, r.name);
+        appendJsonString(out, lesson.readouts[i]);
         out += ':';
-        appendJsonString(out, *r.text);
+        appendJsonString(out, tab->readouts[i]);
         comma = ",";
     }
     out += "}}";
     return give(tab, std::move(out));
+}
+
+const char *vorneta_transient_described(const vorneta_transient *tab)
+{
+    return tab ? tab->described.c_str() : "";
 }
 
 int vorneta_transient_plot_width(const vorneta_transient *tab)
@@ -195,15 +149,11 @@ const char *vorneta_transient_plot_vectors(vorneta_transient *tab, int shown)
 {
     if (!tab)
         return "";
+    const TransientLesson &lesson = tab->lesson;
     return give(tab,
-                std::visit(
-                    [&](const auto &state) {
-                        using State = std::decay_t<decltype(state)>;
-                        return drawing::toJson(shown ? shownPlot(tab->surface, State::kUnder, tab->trace, State::kOver)
-                                                     : plotVectors(tab->surface.width(), tab->surface.height(),
-                                                                   State::kUnder, tab->trace, State::kOver));
-                    },
-                    tab->state));
+                drawing::toJson(shown ? shownPlot(tab->surface, lesson.frameUnder, tab->trace, lesson.frameOver)
+                                      : plotVectors(tab->surface.width(), tab->surface.height(), lesson.frameUnder,
+                                                    tab->trace, lesson.frameOver)));
 }
 
 int vorneta_transient_columns(const vorneta_transient *tab)

@@ -29,6 +29,11 @@ void vorneta_transient_free(vorneta_transient *tab);
 // {"error":MESSAGE|null,"readouts":{"Label111":"…",…}}, every readout as the press left it.
 const char *vorneta_transient_press(vorneta_transient *tab, const char *const *inputs, int count, char separator);
 
+// The plot in words after the last press, as a screen reader hears it on the desktop: what the
+// curves show once a press has drawn them, or that a failure cut the drawing short; "" before
+// the first press.
+const char *vorneta_transient_described(const vorneta_transient *tab);
+
 // The plot: its size, and its pixels row by row as 0xFFRRGGBB words.
 int vorneta_transient_plot_width(const vorneta_transient *tab);
 int vorneta_transient_plot_height(const vorneta_transient *tab);

@@ -134,6 +134,8 @@ void presses(std::string &out)
         }
         out += ']';
         const int pixels = vorneta_transient_plot_width(tab) * vorneta_transient_plot_height(tab);
+        out += ",\"described\":";
+        appendJsonString(out, vorneta_transient_described(tab));
         out += ",\"plot\":" + std::to_string(pixelsDigest(vorneta_transient_plot_pixels(tab), pixels)) + "}";
         comma = ",\n";
     }

@@ -71,6 +71,9 @@ struct TransientLesson
     const Control *find(std::string_view controlName) const { return findControl(controls, controlName); }
 };
 
+// The plot in words while a failed press has left it part drawn.
+inline constexpr const char *kPlotCutShort = "Obliczenie przerwał błąd; wykres może być niepełny.";
+
 // Controls as a transient tab's description writes them: a caption of an input in the large
 // blue font; a label and a readout over the plot, small on white, in `colour` or, with none, in
 // the window's text colour.

@@ -8,6 +8,7 @@
 #include "transients/plotframes.h"
 #include "transients/plotpicture.h"
 #include "transients/rcpress.h"
+#include "transients/transientlesson.h"
 
 #include <gtest/gtest.h>
 
@@ -172,4 +173,36 @@ TEST(PressApi, PicturesByNameAsTheirDisplayLists)
     }
     for (const char *name : {"Image5", "Image7", "", "image1"})
         EXPECT_STREQ(vorneta_picture(name), "") << name;
+}
+
+TEST(PressApi, ThePlotInWordsIsTheDesktopsAfterEveryPress)
+{
+    for (const TransientLesson *lesson : transientLessons()) {
+        SCOPED_TRACE(lesson->name);
+        const bool rc = lesson == &rcLesson();
+        const Tab tab = open(rc ? 5 : 4);
+        EXPECT_STREQ(vorneta_transient_described(tab.get()), "") << "before a press";
+
+        const std::vector<std::string> typed = rc ? std::vector<std::string>(kRcCharge.begin(), kRcCharge.end())
+                                                  : std::vector<std::string>{"0,01", "10", "100", "0,0001"};
+        Surface surface = lesson->makeSurface();
+        TextTable table = lesson->makeTable();
+        std::vector<std::string> readouts(lesson->readouts.size());
+        lesson->press(typed, ',', surface, table, readouts, nullptr);
+        std::vector<const char *> inputs;
+        for (const std::string &text : typed)
+            inputs.push_back(text.c_str());
+        press(tab.get(), inputs);
+        const std::string drawn = vorneta_transient_described(tab.get());
+        EXPECT_EQ(drawn, lesson->describePlot(table, readouts, ','));
+        EXPECT_NE(drawn.find(std::string(trimmedReading(table.cell(1, table.rowCount() - 1)))), std::string::npos)
+            << drawn;
+        press(tab.get(), {"1"});
+        EXPECT_EQ(vorneta_transient_described(tab.get()), drawn) << "a call refused before pressing keeps it";
+
+        inputs[1] = "x";
+        press(tab.get(), inputs);
+        EXPECT_STREQ(vorneta_transient_described(tab.get()), kPlotCutShort) << "a failed press";
+    }
+    EXPECT_STREQ(vorneta_transient_described(nullptr), "");
 }

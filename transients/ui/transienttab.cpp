@@ -241,7 +241,7 @@ void TransientTab::pressPlot()
                             [this](int sample) { return readingsAt(sample); });
     };
     // Until the press is through, the plot may be half drawn.
-    plot_->setAccessibleDescription(QStringLiteral("Obliczenie przerwał błąd; wykres może być niepełny."));
+    plot_->setAccessibleDescription(QString::fromUtf8(kPlotCutShort));
     try {
         lesson_->press(typed, separator, plotSurface(), table_, readoutTexts_, trace_.get());
     } catch (...) {

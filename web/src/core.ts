@@ -115,6 +115,11 @@ export class Core {
     }
   }
 
+  // The plot in words after the last press, as the desktop's screen reader hears it; "" before any.
+  described(tab: number): string {
+    return this.text(this.call('vorneta_transient_described', ['number'], this.transient(tab)));
+  }
+
   // The plot's pixels as RGBA bytes for an ImageData, and its size; written into `into` when it
   // has the size, so that a press makes no new buffer.
   plot(tab: number, into?: Uint8ClampedArray<ArrayBuffer>): { width: number; height: number; rgba: Uint8ClampedArray<ArrayBuffer> } {

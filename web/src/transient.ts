@@ -29,6 +29,7 @@ export interface TransientLesson {
 
 export interface TransientCore extends PlotCore, GridCore {
   press(tab: number, inputs: string[], separator: string): PressAnswer;
+  described(tab: number): string;
   tableFileBytes(tab: number): Uint8Array<ArrayBuffer>;
 }
 
@@ -46,6 +47,8 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
   let canvas: HTMLCanvasElement | null = null;
   let labelLayer: HTMLCanvasElement | null = null;
   let grid: Grid | null = null;
+  // Where the plot in words is said once a press has drawn it, as the desktop announces it.
+  let said: HTMLElement | null = null;
 
   const repaint = () => {
     const ratio = window.devicePixelRatio || 1;
@@ -63,6 +66,12 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
     // What the press left, also when it failed part-way, and then its message.
     repaint();
     grid?.refresh();
+    const described = core.described(index);
+    if (canvas && plotControl && described) {
+      canvas.setAttribute('aria-label', `${plotControl.accessibleName ?? plotControl.name}. ${described}`);
+      // Said aloud after a press that went through; a failure's message is said by its dialog.
+      if (said && answer.error === null) said.textContent = described;
+    }
     if (answer.error !== null) onError(answer.error);
   };
   const labels = (): PlotLabel[] => overPlot.map(({ control, element }) => ({
@@ -185,6 +194,10 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
         labelLayer.className = 'plot-labels';
         labelLayer.setAttribute('aria-hidden', 'true');
         focusable.set(c.name, plot);
+        said = document.createElement('div');
+        said.id = `${c.name}-said`;
+        said.className = 'unseen';
+        said.setAttribute('role', 'status');
         const watch = () => {
           matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
             repaint();
@@ -220,6 +233,7 @@ export function buildTransientTab(lesson: TransientLesson, index: number, core: 
   }
   if (labelLayer) panel.append(labelLayer);
   for (const { element } of overPlot) panel.append(element);
+  if (said) panel.append(said);
 
   return { panel, setSlider: () => false };
 }

@@ -72,7 +72,7 @@ test('every press shows the native core\'s readouts, message, cells, plot pixels
         hash ^= (rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2];
         hash = Math.imul(hash, 16777619) >>> 0;
       }
-      return { texts, cells, plot: hash };
+      return { texts, cells, plot: hash, label: canvas.getAttribute('aria-label'), said: tab.querySelector(`#${plot}-said`).textContent };
     }, {
       name: lesson.name,
       readouts: Object.keys(want.answer.readouts),
@@ -82,6 +82,10 @@ test('every press shows the native core\'s readouts, message, cells, plot pixels
     assert.deepEqual(shown.texts, want.answer.readouts, what);
     assert.deepEqual(shown.cells, want.cells, what);
     assert.equal(shown.plot, want.plot, what);
+    // The plot in words as the desktop's screen reader hears it: in its name, and said after a press
+    // that went through.
+    assert.ok(shown.label.endsWith(`. ${want.described}`), `${what}: ${shown.label}`);
+    if (want.answer.error === null) assert.equal(shown.said, want.described, what);
     const [download] = await Promise.all([page.waitForEvent('download'), panel.locator(`#${lesson.saveButton}`).click()]);
     const chunks = [];
     for await (const chunk of await download.createReadStream()) chunks.push(chunk);
